@@ -8,8 +8,7 @@ FormatSettings FormatSettings::german() {
   FormatSettings f;
   f.longMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                       "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-  f.shortMonthNames = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
-                       "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  f.shortMonthNames = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
   f.longDayNames = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
   f.shortDayNames = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
   return f;
@@ -20,7 +19,9 @@ FormatSettings& formatSettings() {
   return settings;
 }
 
-void setGermanFormatSettings() { formatSettings() = FormatSettings::german(); }
+void setGermanFormatSettings() {
+  formatSettings() = FormatSettings::german();
+}
 
 void loadSystemFormatSettings() {
   const QLocale loc = QLocale::system();
@@ -30,7 +31,8 @@ void loadSystemFormatSettings() {
   if (f.thousandSeparator == f.decimalSeparator) f.thousandSeparator = QChar();
   QString shortDate = loc.dateFormat(QLocale::ShortFormat);
   // Day numbers always show four-digit years and two-digit days and months.
-  if (!shortDate.contains(QLatin1String("yyyy"))) shortDate.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  if (!shortDate.contains(QLatin1String("yyyy")))
+    shortDate.replace(QLatin1String("yy"), QLatin1String("yyyy"));
   if (!shortDate.contains(QLatin1String("dd"))) shortDate.replace(u'd', QLatin1String("dd"));
   if (!shortDate.contains(QLatin1String("MM"))) shortDate.replace(u'M', QLatin1String("MM"));
   f.shortDateFormat = shortDate;
@@ -57,12 +59,13 @@ void loadSystemFormatSettings() {
   formatSettings() = f;
 }
 
-ScopedDecimalSeparator::ScopedDecimalSeparator(QChar separator)
-    : saved_(formatSettings().decimalSeparator) {
+ScopedDecimalSeparator::ScopedDecimalSeparator(QChar separator) : saved_(formatSettings().decimalSeparator) {
   formatSettings().decimalSeparator = separator;
 }
 
-ScopedDecimalSeparator::~ScopedDecimalSeparator() { formatSettings().decimalSeparator = saved_; }
+ScopedDecimalSeparator::~ScopedDecimalSeparator() {
+  formatSettings().decimalSeparator = saved_;
+}
 
 namespace {
 QString withSeparator(QString text) {

@@ -57,7 +57,7 @@ Answer show(const Box& box) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     // No window system (tools, headless runs): the safe answer, never a silent Yes.
     qWarning("%s", qPrintable(box.text));
-    return box.buttons == Buttons::Ok ? Answer::Ok
+    return box.buttons == Buttons::Ok      ? Answer::Ok
            : box.buttons == Buttons::YesNo ? Answer::No
                                            : Answer::Cancel;
   }
@@ -70,7 +70,9 @@ void information(const QString& text, const QString& title) {
 void warning(const QString& text, const QString& title) {
   show({Kind::Warning, Buttons::Ok, title, text});
 }
-void error(const QString& text, const QString& title) { show({Kind::Error, Buttons::Ok, title, text}); }
+void error(const QString& text, const QString& title) {
+  show({Kind::Error, Buttons::Ok, title, text});
+}
 bool confirm(const QString& text, const QString& title) {
   return show({Kind::Confirmation, Buttons::YesNo, title, text}) == Answer::Yes;
 }

@@ -24,13 +24,16 @@ TEST(Codec, StoredTextPrefersUtf8ElseWindows1252) {
     QByteArray bytes;
     const char* expected;  // UTF-8
   } cases[] = {
-      {"Müller", "Müller"},                        // UTF-8
-      {"M\xFCller", "Müller"},                     // Windows-1252
-      {"\xEF\xBB\xBFStra\xC3\x9F" "e", "Straße"},  // BOM dropped
+      {"Müller", "Müller"},     // UTF-8
+      {"M\xFCller", "Müller"},  // Windows-1252
+      {"\xEF\xBB\xBFStra\xC3\x9F"
+       "e",
+       "Straße"},  // BOM dropped
       {"Preis 5 \x80", "Preis 5 €"},
-      {"\xC3", "Ã"},                              // truncated sequence is not UTF-8
-      {"\xE0\x80\x80", "à€€"},                     // overlong form is not UTF-8
+      {"\xC3", "Ã"},            // truncated sequence is not UTF-8
+      {"\xE0\x80\x80", "à€€"},  // overlong form is not UTF-8
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(decodeStoredText(c.bytes), QString::fromUtf8(c.expected)) << c.bytes.toHex().constData();
+  for (const auto& c : cases)
+    EXPECT_EQ(decodeStoredText(c.bytes), QString::fromUtf8(c.expected)) << c.bytes.toHex().constData();
 }

@@ -29,7 +29,9 @@ MessageRecorder::MessageRecorder() {
   });
 }
 
-MessageRecorder::~MessageRecorder() { msg::setResponder(std::move(previous_)); }
+MessageRecorder::~MessageRecorder() {
+  msg::setResponder(std::move(previous_));
+}
 
 QStringList MessageRecorder::texts() const {
   QStringList out;

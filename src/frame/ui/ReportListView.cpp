@@ -28,6 +28,12 @@ struct Row {
   QVariant data;
   int image = -1;
   bool checked = false;
+
+  // Column 0 is the caption, column c the sub-item c - 1.
+  QString cell(int column) const {
+    if (column == 0) return caption;
+    return column - 1 < subItems.size() ? subItems[column - 1] : QString();
+  }
 };
 
 }  // namespace
@@ -52,8 +58,7 @@ class ReportListModel : public QAbstractTableModel {
     if (r < 0 || r >= int(rows.size()) || c < 0 || c >= int(columns.size())) return {};
     const Row& row = rows[r];
     switch (role) {
-      case Qt::DisplayRole:
-        return c == 0 ? row.caption : (c - 1 < row.subItems.size() ? row.subItems[c - 1] : QString());
+      case Qt::DisplayRole: return row.cell(c);
       case Qt::TextAlignmentRole: return QVariant::fromValue(columns[c].align | Qt::AlignVCenter);
       case Qt::CheckStateRole:
         if (c == 0 && view_->checkBoxes_) return row.checked ? Qt::Checked : Qt::Unchecked;
@@ -216,9 +221,7 @@ void ReportListModel::sort(int column, Qt::SortOrder order) {
   if (column < 0 || column >= int(columns.size()) || rows.size() < 2) return;
   std::vector<QString> cells;
   cells.reserve(rows.size());
-  for (const Row& row : rows)
-    cells.push_back(column == 0 ? row.caption
-                                : (column - 1 < row.subItems.size() ? row.subItems[column - 1] : QString()));
+  for (const Row& row : rows) cells.push_back(row.cell(column));
   const SortKind kind = columnKind(cells);
   const QString& format = formatSettings().shortDateFormat;
   std::vector<SortKey> keys(rows.size());
@@ -417,9 +420,7 @@ void ReportListView::setCaption(int row, const QString& caption) {
 }
 
 QString ReportListView::subItem(int row, int index) const {
-  if (row < 0 || row >= rowCount()) return {};
-  const QStringList& subs = model_->rows[row].subItems;
-  return index >= 0 && index < subs.size() ? subs[index] : QString();
+  return index >= 0 ? cellText(row, index + 1) : QString();
 }
 
 void ReportListView::setSubItem(int row, int index, const QString& text) {
@@ -441,7 +442,7 @@ void ReportListView::setSubItems(int row, const QStringList& subItems) {
 }
 
 QString ReportListView::cellText(int row, int column) const {
-  return column == 0 ? caption(row) : subItem(row, column - 1);
+  return row >= 0 && row < rowCount() && column >= 0 ? model_->rows[row].cell(column) : QString();
 }
 
 qint64 ReportListView::rowId(int row, qint64 fallback) const {

@@ -41,6 +41,7 @@ int g_listRowHeight = 0;
 QPointer<QMdiArea> g_mdiArea;
 
 const char* const kTagProperty = "tag";
+const char* const kDefaultProperty = "defaultButton";
 const char* const kCancelProperty = "cancelButton";
 
 QString iniOrMain(const QString& iniPath) {
@@ -424,6 +425,12 @@ void setWidgetTag(QWidget* w, int tag) {
   if (w) w->setProperty(kTagProperty, tag);
 }
 
+void setDefaultButton(QWidget* button) {
+  if (!button) return;
+  button->setProperty(kDefaultProperty, true);
+  if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
+}
+
 void setCancelButton(QWidget* button) {
   if (button) button->setProperty(kCancelProperty, true);
 }
@@ -475,6 +482,15 @@ bool usable(const QWidget* w) {
   return w->isVisible() && w->isEnabled();
 }
 
+bool clickMarked(QWidget* form, const char* property) {
+  for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+    if (b->property(property).toBool() && usable(b) && b->window() == form->window()) {
+      b->click();
+      return true;
+    }
+  return false;
+}
+
 // The buttons see Enter and Esc before the window's key-press handler, as on the earlier platform.
 bool buttonTakesKey(QWidget* form, QKeyEvent* e) {
   if (isEnter(e)) {
@@ -484,21 +500,9 @@ bool buttonTakesKey(QWidget* form, QKeyEvent* e) {
       return true;
     }
     if (takesReturns(QApplication::focusWidget())) return false;
-    for (QPushButton* b : form->findChildren<QPushButton*>())
-      if (b->isDefault() && usable(b) && b->window() == form->window()) {
-        b->click();
-        return true;
-      }
-    return false;
+    return clickMarked(form, kDefaultProperty);
   }
-  if (isEscape(e)) {
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-      if (b->property(kCancelProperty).toBool() && usable(b) && b->window() == form->window()) {
-        b->click();
-        return true;
-      }
-  }
-  return false;
+  return isEscape(e) && clickMarked(form, kCancelProperty);
 }
 
 struct Preview {

@@ -92,8 +92,10 @@ void mdiFensterZeigen(TMdiForm* form, const QString& caption);
 void fensterNachVorn(QWidget* form);
 
 // Opens the MDI child of class T into its program-wide window variable, or brings the open one to
-// the front. The window builds itself in its constructor; the variable is set as soon as that
-// returns, before the window is shown or activated. It clears itself when the window is freed.
+// the front. The caption is the German tab caption; it is translated here. The window builds
+// itself in its constructor; the variable is set as soon as that returns, before the window is
+// shown or activated, and clears itself when the window is freed. The window's tab is selected
+// on activation and removed on close by TMdiForm, so windows need not call the hooks themselves.
 template <class T>
 T* fensterOeffnen(QPointer<T>& fenster, const QString& caption) {
   if (fenster) {
@@ -175,14 +177,17 @@ extern bool bEnterAlsTab;
 // The Tag of a control (0 when none); Tag 99 keeps Enter in a multi-line field.
 int widgetTag(const QWidget* w);
 void setWidgetTag(QWidget* w, int tag);
+// The button that Enter presses (outside multi-line fields) instead of moving on; Qt's own
+// default-button choice of dialogs plays no part.
+void setDefaultButton(QWidget* button);
 // A button that Esc presses instead of closing the window.
 void setCancelButton(QWidget* button);
 
 // A key handler of a window: true when it consumed the key.
 using KeyHandler = std::function<bool(QKeyEvent* e)>;
 // Key preview: the window sees every key meant for one of its controls first. keyDown gets every
-// key; then a focused push button takes Enter, the default button (QPushButton::isDefault) takes
-// Enter outside multi-line fields and the cancel button takes Esc; then keyPress gets the keys
+// key; then a focused push button takes Enter, the default button takes Enter outside multi-line
+// fields and the cancel button takes Esc; then keyPress gets the keys
 // that carry a character (Enter, Esc, Backspace, letters). Either handler may be empty.
 void installKeyPreview(QWidget* form, KeyHandler keyDown, KeyHandler keyPress);
 void removeKeyPreview(QWidget* form);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -7,7 +8,6 @@
 #include <optional>
 
 class QKeyEvent;
-class QMdiSubWindow;
 
 // Base of the MDI children of the main window. It keeps the window's tab in the main window's tab
 // bar: selected whenever the window is activated, removed when it closes. The window is freed

@@ -13,7 +13,6 @@ class ListView : public ::testing::Test {
  protected:
   ReportListView lv;
   void SetUp() override {
-    testsupport::GermanFormat german;
     lv.resize(500, 300);
     lv.addColumn("Name", 120);
     lv.addColumn("ID", 0);

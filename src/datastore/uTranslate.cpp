@@ -83,7 +83,8 @@ bool translating() {
 
 // Binary search over the sorted source texts with power-of-two steps.
 bool find(const QByteArray& key, const char*& text, quint32& length) {
-  if (!translating()) return false;  // German has no catalogue
+  // German has no catalogue; the empty key would find the catalogue's header.
+  if (!translating() || key.isEmpty()) return false;
   Catalogue& c = state().mo;
   if (!c.loaded) moFileOpen();
   if (!c.loaded || c.count == 0) return false;
@@ -220,7 +221,7 @@ QByteArray moLookup(const QByteArray& key) {
 }
 
 QString _(const QString& text) {
-  if (text.isEmpty() || !translating()) return text;  // the empty msgid is the catalogue's header
+  if (text.isEmpty() || !translating()) return text;
   const char* found = nullptr;
   quint32 length = 0;
   if (!find(text.toUtf8(), found, length)) return text;

@@ -104,6 +104,7 @@ TEST(Translate, BuiltCatalogueTranslatesTexts) {
   EXPECT_EQ(_(""), "");  // not the catalogue header
   EXPECT_EQ(moLookup("Neujahr"), "New Year's Day");
   EXPECT_EQ(moLookup("Neujah"), "Neujah");
+  EXPECT_EQ(moLookup(""), "");
   QStringList lines{"Montag", "", "unbekannt", "Sonntag"};
   TranslateStrings(lines);
   EXPECT_EQ(lines, QStringList({"Monday", "", "unbekannt", "Sunday"}));

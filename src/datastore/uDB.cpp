@@ -23,11 +23,6 @@ QString progVersion;
 QString sFelder;
 QString sWerte;
 
-EDBError::EDBError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
-
-ESQLiteException::ESQLiteException(const QString& message, int sqliteCode)
-    : EDBError(message), code_(sqliteCode) {}
-
 namespace {
 
 // "<phase> "<statement>" : <SQLite's message>"

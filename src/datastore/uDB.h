@@ -16,37 +16,22 @@
 #include <QVariant>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "datastore/uDB_Help.h"
+#include "platform/Errors.h"
 
 struct sqlite3;
 
-// Base of the errors of the database layer; message() is the German or SQLite text.
-class EDBError : public std::runtime_error {
- public:
-  explicit EDBError(const QString& message);
-  const QString& message() const { return message_; }
-
- private:
-  QString message_;
-};
-
 // A statement SQLite rejected, a failed open, or a field access error of TDBTable.
-class ESQLiteException : public EDBError {
+class ESQLiteException : public EProgramError {
  public:
-  explicit ESQLiteException(const QString& message, int sqliteCode = 0);
+  explicit ESQLiteException(const QString& message, int sqliteCode = 0)
+      : EProgramError(message), code_(sqliteCode) {}
   int sqliteCode() const { return code_; }
 
  private:
   int code_;
-};
-
-// A consistency check failed ("Datenbank-Datei nicht gefunden!").
-class EAssertionFailed : public EDBError {
- public:
-  using EDBError::EDBError;
 };
 
 // A query result held wholly in memory. The cursor starts on row 0. Field access works on the

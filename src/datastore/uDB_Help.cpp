@@ -7,10 +7,8 @@
 
 #include <cmath>
 
+#include "datastore/uStr.h"
 #include "platform/FormatSettings.h"
-
-EConvertError::EConvertError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
 
 namespace {
 const QDate kDayZero(1899, 12, 30);
@@ -28,9 +26,7 @@ int propertyInt(const QObject* o, const char* name, int fallback) {
 }  // namespace
 
 QString replaceStr(const QString& s, const QString& find, const QString& repl) {
-  if (find.isEmpty()) return s;
-  QString out = s;
-  return out.replace(find, repl);
+  return replaceAll(s, find, repl);
 }
 
 QString floatToSQL(double x) {

@@ -10,19 +10,9 @@
 
 #include <QString>
 
-#include <stdexcept>
+#include "platform/Errors.h"
 
 class QObject;
-
-// A text that is no number or no date.
-class EConvertError : public std::runtime_error {
- public:
-  explicit EConvertError(const QString& message);
-  const QString& message() const { return message_; }
-
- private:
-  QString message_;
-};
 
 // Stands for one single quote of a text inside the value list. A control character nobody types.
 inline constexpr QChar kQuoteMarker = QChar(0x01);

@@ -1,13 +1,16 @@
 #include "datastore/uDB.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include <sqlite3.h>
 
+#include "datastore/uDB_Private.h"
 #include "platform/Codec.h"
 #include "platform/FormatSettings.h"
 
@@ -20,6 +23,7 @@ QString dbPfad;
 QString dbDir;
 double dbVersion = 0;
 QString progVersion;
+QString journalRechnerID;
 QString sFelder;
 QString sWerte;
 
@@ -114,6 +118,20 @@ QString TDBTable::textOf(const Cell& c) const {
     case Kind::Blob: return decodeStoredText(QByteArrayView(bytes_.constData() + c.offset, c.size));
   }
   return {};
+}
+
+QString TDBTable::literalAt(int column) const {
+  const Cell& c = cellAt(column);
+  switch (c.kind) {
+    case Kind::Null: return QStringLiteral("null");
+    case Kind::Float: return u'\'' + floatToSQLDot(c.d) + u'\'';
+    case Kind::Blob:
+      return QLatin1String("X'") +
+             QString::fromLatin1(
+                 QByteArrayView(bytes_.constData() + c.offset, c.size).toByteArray().toHex()) +
+             u'\'';
+    default: return sqlLiteral(textOf(c));
+  }
 }
 
 QVariant TDBTable::fieldByName(const QString& name) const {
@@ -216,6 +234,7 @@ TDBase::~TDBase() {
 }
 
 void TDBase::releaseConnection() {
+  resetTransaction();
   if (!conn_) return;
   sqlite3_close_v2(conn_);
   conn_ = nullptr;
@@ -331,8 +350,130 @@ void TDBase::run(const QString& sql) {
 }
 
 bool TDBase::execSQL(const QString& sql) {
+  switch (transactionControl(sql)) {
+    case TxControl::Begin: begin(sql); return true;
+    case TxControl::Commit: commitTransaction(); return true;
+    case TxControl::Rollback: rollbackTransaction(); return true;
+    case TxControl::None: break;
+  }
   run(sql);
+  if (journalOn_) journal(sql);
   return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transactions
+
+TxControl transactionControl(const QString& sql) {
+  static const QRegularExpression begin(
+      QStringLiteral("^\\s*BEGIN(\\s+(DEFERRED|IMMEDIATE|EXCLUSIVE))?(\\s+TRANSACTION)?\\s*;?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression commit(QStringLiteral("^\\s*(COMMIT|END)(\\s+TRANSACTION)?\\s*;?\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression rollback(QStringLiteral("^\\s*ROLLBACK(\\s+TRANSACTION)?\\s*;?\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  const QString head = sql.trimmed().left(1).toUpper();
+  if (head == u'B' && begin.match(sql).hasMatch()) return TxControl::Begin;
+  if ((head == u'C' || head == u'E') && commit.match(sql).hasMatch()) return TxControl::Commit;
+  if (head == u'R' && rollback.match(sql).hasMatch()) return TxControl::Rollback;
+  return TxControl::None;
+}
+
+void TDBase::beginTransaction() {
+  begin(QStringLiteral("BEGIN"));
+}
+
+void TDBase::begin(const QString& outerStatement) {
+  if (txDepth_ == 0) {
+    run(outerStatement);
+    resetTransaction();
+  } else {
+    run(QStringLiteral("SAVEPOINT level%1").arg(txDepth_));
+  }
+  txMarks_.push_back(txLines_.size());
+  ++txDepth_;
+}
+
+void TDBase::resetTransaction() {
+  txDepth_ = 0;
+  txLines_.clear();
+  txMarks_.clear();
+}
+
+bool TDBase::transactionLost() const {
+  return txDepth_ > 0 && conn_ && sqlite3_get_autocommit(conn_);
+}
+
+void TDBase::commitTransaction() {
+  if (txDepth_ == 0) {
+    run(QStringLiteral("COMMIT"));  // SQLite says what is wrong, or ends a transaction begun elsewhere
+    return;
+  }
+  if (transactionLost()) {
+    resetTransaction();
+    throw ESQLiteException(QStringLiteral("Could not commit: the transaction was rolled back"), SQLITE_ABORT);
+  }
+  if (txDepth_ > 1) {
+    run(QStringLiteral("RELEASE level%1").arg(txDepth_ - 1));
+    txMarks_.pop_back();
+    --txDepth_;
+    return;
+  }
+  // The journal first, then the data: a failed commit takes the journal lines back.
+  const QStringList lines = std::move(txLines_);
+  resetTransaction();
+  qint64 journalSize = -1;
+  try {
+    if (!lines.isEmpty()) journalSize = appendJournal(lines);
+    run(QStringLiteral("COMMIT"));
+  } catch (...) {
+    if (journalSize >= 0) truncateJournal(journalSize);
+    if (conn_ && !sqlite3_get_autocommit(conn_)) sqlite3_exec(conn_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void TDBase::rollbackTransaction() {
+  if (txDepth_ == 0) {
+    run(QStringLiteral("ROLLBACK"));
+    return;
+  }
+  if (transactionLost() || !conn_) {
+    resetTransaction();
+    return;
+  }
+  if (txDepth_ > 1) {
+    const QString level = QString::number(txDepth_ - 1);
+    run("ROLLBACK TO level" + level);
+    run("RELEASE level" + level);
+    txLines_.resize(txMarks_.back());
+    txMarks_.pop_back();
+    --txDepth_;
+    return;
+  }
+  resetTransaction();
+  run(QStringLiteral("ROLLBACK"));
+}
+
+TDBTransaction::TDBTransaction(TDBase& db) : db_(&db) {
+  db.beginTransaction();
+}
+
+TDBTransaction::~TDBTransaction() {
+  if (!db_) return;
+  try {
+    db_->rollbackTransaction();
+  } catch (...) {
+    // Nothing left to undo; a destructor does not raise.
+  }
+}
+
+void TDBTransaction::commit() {
+  std::exchange(db_, nullptr)->commitTransaction();
+}
+
+void TDBTransaction::rollback() {
+  std::exchange(db_, nullptr)->rollbackTransaction();
 }
 
 qint64 TDBase::lastInsertID() const {
@@ -353,6 +494,11 @@ int TDBase::getColumns(const QString& table, QStringList& names) {
   TDBTable t = DB->query(QStringLiteral("PRAGMA table_info(") + sqlLiteral(table) + ");");
   for (; !t.eof(); t.next()) names << t.fieldAsString(QStringLiteral("name")).toLower();
   return static_cast<int>(names.size());
+}
+
+TDBase& mainDB() {
+  if (!DB) throw ESQLiteException(QStringLiteral("Database is closed"));
+  return *DB;
 }
 
 void closeAndFree(std::unique_ptr<TDBase>& db) {

@@ -34,6 +34,12 @@ class ESQLiteException : public EProgramError {
   int code_;
 };
 
+// The journal file could not be written.
+class EJournalError : public EProgramError {
+ public:
+  using EProgramError::EProgramError;
+};
+
 // A query result held wholly in memory. The cursor starts on row 0. Field access works on the
 // current row; names are matched without regard to case. Field access raises ESQLiteException:
 // "Field <name> Not found. Empty dataset" when the result has no rows, "Table is at End of File"
@@ -93,6 +99,8 @@ class TDBTable {
   int columnIndex(const QString& name) const;
   const Cell& cellAt(int column) const;
   QString textOf(const Cell& c) const;
+  // The value as SQL literal: null, a blob as X'..', anything else quoted, numbers with '.'.
+  QString literalAt(int column) const;
 
   QStringList names_;       // upper case, taken at the first row
   std::vector<int> types_;  // columnType of every column of the statement
@@ -126,7 +134,9 @@ class TDBase {
   // Runs a reading statement. While dbClosed is set (or this object is closed) the result is an
   // empty, failed table and nothing reaches SQLite.
   TDBTable query(const QString& sql);
-  // Runs the statement (every statement of the text); raises on failure; returns true.
+  // Runs the statement (every statement of the text, all or none); raises on failure; returns true.
+  // "BEGIN", "COMMIT"/"END" and "ROLLBACK" statements open and close a transaction of this object
+  // (see beginTransaction).
   bool execSQL(const QString& sql);
 
   qint64 lastInsertID() const;
@@ -136,15 +146,92 @@ class TDBase {
   // Lower-case column names of a table of DB; the count.
   int getColumns(const QString& table, QStringList& names);
 
+  // Record operations. They always work on DB, whatever object they are called on.
+  //
+  // Inserts the record of sFelder/sWerte (the caller has applied unmaskQuotesSQL to sWerte) and
+  // gives it a new record ID (getNewId) in its column idColumn through
+  //   UPDATE <table> SET <idColumn>=<id> WHERE rowid=<rowid>;
+  // Journals the INSERT and that ID line with the placeholder " WHERE rowid=%d;" as a pair. All in
+  // one transaction; raises on failure. Returns the new ID (0 when the statement inserted no row).
+  int insertRecord(const QString& table, const QString& idColumn);
+  // The same for a complete INSERT statement of the caller.
+  int insertSQL(const QString& sql, const QString& table, const QString& idColumn);
+  // Runs the caller's UPDATE of record id and journals only the columns of sFelder/sWerte whose
+  // value differs from the stored one. Never raises: false when anything failed (then nothing
+  // changed and nothing was journaled).
+  bool updateSQL(const QString& sql, const QString& table, const QString& idColumn, int id);
+  // The UPDATE of the changed columns only, or the empty text. Numbers are compared in their '.'
+  // text form, texts exactly; a stored NULL differs from every value but the empty text.
+  QString buildUpdateDiff(const QString& table, const QString& idColumn, int id);
+  // Copies record id into a new record, leaving out the columns of exclude (at least idColumn);
+  // returns the new ID, 0 when there is no such record. Overwrites sFelder and sWerte.
+  int copyRecord(const QString& table, const QString& idColumn, const QStringList& exclude, int id);
+
+  // Transactions nest (inner levels are savepoints). Journal lines written while one is open wait
+  // in memory and reach the journal file in order when the outermost level commits; a rollback
+  // drops the lines of its level together with its changes. Prefer the guard TDBTransaction.
+  void beginTransaction();
+  // Raises when the commit fails; the whole transaction is then rolled back and nothing journaled.
+  void commitTransaction();
+  void rollbackTransaction();
+  bool inTransaction() const { return txDepth_ > 0; }
+  // True when SQLite rolled the open transaction back by itself (an ON CONFLICT ROLLBACK, a full
+  // disk); the next commit raises and the next rollback only tidies up.
+  bool transactionLost() const;
+
+  // The change journal: every change of the main database as one line of SQL, for the other
+  // computers of a synchronised group. Path: the database file with the extension ".sql"; first
+  // line "Rechner-ID=" + journalRechnerID + "_" + idBasis. Each statement is exactly one line
+  // (line breaks inside literals are written as char(13) and char(10)), ended by CR LF and flushed
+  // at once. execSQL journals a statement after it ran; the record operations journal their own.
+  bool journalOn() const { return journalOn_; }
+  const QString& journalFile() const { return journalFile_; }  // "undef." until first switched on
+  // Switching on the first time sets journalFile and creates the file when it is missing.
+  void setJournal(bool on);
+  void createJournalFile();  // the file with its header line, when it is missing
+  // Appends lines (an empty line writes nothing); a missing file is created with its header first.
+  // Raises EJournalError when the file cannot be written.
+  void journal(const QString& line);
+  void journalInsert(const QString& line1, const QString& line2);
+
  private:
+  void begin(const QString& outerStatement);
+  void resetTransaction();
   void requireOpen(const QString& sql) const;
   void run(const QString& sql);
   void runAll(const QByteArray& utf8, const QString& sql);
   void releaseConnection();
+  QString journalPath() const;
+  void writeJournal(const QStringList& lines);
+  qint64 appendJournal(const QStringList& lines);  // returns the size of the file before
+  void truncateJournal(qint64 size);
+  int insertWithNewId(const QString& insert, const QString& table, const QString& idColumn);
 
   QString dbFile_;
   sqlite3* conn_ = nullptr;
   bool readOnly_ = false;
+  bool journalOn_ = false;
+  QString journalFile_ = QStringLiteral("undef.");
+  int txDepth_ = 0;
+  QStringList txLines_;             // journal lines waiting for the outermost commit
+  std::vector<qsizetype> txMarks_;  // size of txLines_ when each level began
+};
+
+// Opens a transaction of db for its scope and rolls it back unless commit() was called:
+//   TDBTransaction tx(*DB);
+//   DB->execSQL(...); DB->insertRecord(...);
+//   tx.commit();
+class TDBTransaction {
+ public:
+  explicit TDBTransaction(TDBase& db);
+  ~TDBTransaction();
+  TDBTransaction(const TDBTransaction&) = delete;
+  TDBTransaction& operator=(const TDBTransaction&) = delete;
+  void commit();
+  void rollback();
+
+ private:
+  TDBase* db_;
 };
 
 // The three databases of the program: the main data set, the postcode and the bank-code database.
@@ -166,6 +253,9 @@ extern QString dbDir;        // effective database folder with a trailing separa
 extern double dbVersion;     // schema version of the open main database
 extern QString progVersion;  // program version as stored in _dbversion
 
+// The scrambled per-machine identifier written into the journal header (set at start).
+extern QString journalRechnerID;
+
 // True at the first column of the table (of DB) whose name equals column, ignoring case.
 bool columnExists(const QString& table, const QString& column);
 
@@ -183,3 +273,26 @@ inline const QString sqlIS = QStringLiteral("IS");
 void clearFields();
 void addField(const QString& name, const QString& literal);
 void addTextField(const QString& name, const QString& text);  // a text value, quoted and masked
+
+// Record IDs: this computer's ID base plus a per-table counter, so that the computers of a
+// synchronised group never hand out the same ID. The counter (the last value handed out) lives in
+// table _tblOffsets (tbl, idMax), or with useIniOffsets in "tbloffset.ini" of the database folder,
+// section [idMax], one key per lower-case table name. A table without a counter starts from the
+// highest ID it holds in this computer's range. Counter changes are never journaled.
+extern int idBasis;         // 0, 10000000, 20000000 or 30000000 ([DB] idBASIS)
+extern bool useIniOffsets;  // counters from tbloffset.ini ([DB] bOffsetIni)
+
+// The next record ID of a table. idColumn (id or nid) is found by itself when empty.
+int getNewId(const QString& table, const QString& idColumn = {});
+int nextIdFromTable(const QString& table, const QString& idColumn = {});
+void incIdMax(const QString& table);
+int nextIdFromIni(const QString& table, const QString& idColumn = {});
+
+// Replays another computer's journal into DB with journaling off, in one transaction: header lines
+// ("Rechner-ID...", "idBasis...") are skipped, an ID line gets the rowid of the row the line before
+// inserted (and is skipped when that INSERT failed), failing lines are skipped and counted apart; a
+// last line without its line break is an interrupted write and is left out; a file of a single
+// line replays nothing. Shows "Keine Änderungen vorhanden." or "Fertig! %d Änderungen aus Journal
+// übernommen." (with the failed count when there are any) unless silent. Returns the number of
+// statements applied.
+int applyJournal(const QString& file, bool silent, int* failedLines = nullptr);

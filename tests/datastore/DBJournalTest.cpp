@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <map>
@@ -117,6 +118,19 @@ TEST_F(DBFixture, TransactionsJournalOnlyWhatTheyCommit) {
   DB->execSQL("DELETE FROM besitzer WHERE id=3");
   DB->execSQL("END TRANSACTION");
   EXPECT_EQ(journalLines().last(), "DELETE FROM besitzer WHERE id=3");
+
+  // A journal that cannot be written: the change is refused, not kept without its journal line.
+  QFile::remove(DB->journalFile());
+  QDir().mkdir(DB->journalFile());
+  {
+    TDBTransaction tx(*DB);
+    DB->execSQL("DELETE FROM besitzer");
+    EXPECT_THROW(tx.commit(), EJournalError);
+  }
+  EXPECT_THROW(insertRecordOf("pferd", "nid", {{"name", "Sturm"}}), EJournalError);
+  EXPECT_EQ(rowsOf("besitzer", "id", 0).size(), 1);
+  EXPECT_EQ(rowsOf("pferd", "nid", 0).size(), 1);
+  EXPECT_FALSE(DB->inTransaction());
 }
 
 TEST_F(DBFixture, JournalOfAnotherDataSetReplaysToTheSameRowsAndIds) {

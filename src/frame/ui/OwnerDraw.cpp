@@ -1,43 +1,21 @@
 #include "frame/ui/OwnerDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "datastore/uStr.h"
+
 namespace ownerdraw {
 
-QStringList splitFields(const QString& s, QChar sep, int maxFields) {
-  QStringList fields = s.split(sep);
-  if (fields.size() > maxFields) fields.resize(maxFields);
-  return fields;
-}
-
-QStringList splitQuoted(const QString& s, QChar sep) {
+QStringList splitFields(const QString& s, QChar sep, int maxFields, bool quoted) {
+  // Room for every field the text can hold, so the splitters never refuse it.
+  const int maxIndex = static_cast<int>(s.count(sep));
   QStringList fields;
-  QString rest = s;
-  const QChar quote(u'"');
-  while (rest.contains(sep)) {
-    const qsizetype q = rest.indexOf(quote);
-    if (q >= 0 && q < rest.indexOf(sep)) {
-      const QString after = rest.mid(q + 1);
-      const qsizetype close = after.indexOf(quote);
-      if (close < 0) {
-        // A quote that is never closed runs to the end of the text.
-        fields.append(rest.mid(q));
-        return fields;
-      }
-      fields.append(quote + after.left(close) + quote);
-      rest = after.mid(close + 1);
-      const qsizetype next = rest.indexOf(sep);
-      if (next >= 0) rest = rest.mid(next + 1);
-    } else {
-      const qsizetype next = rest.indexOf(sep);
-      fields.append(rest.left(next));
-      rest = rest.mid(next + 1);
-    }
-  }
-  fields.append(rest);
+  const int n = quoted ? csv_to_sArrC_ANFZ(sep, s, fields, maxIndex) : csv_to_sArrC(sep, s, fields, maxIndex);
+  fields.resize(std::min(n, maxFields));
   return fields;
 }
 

@@ -19,12 +19,9 @@ constexpr QRgb clLevel2 = qRgb(188, 188, 188);     // second menu level, top row
 constexpr QRgb clSeparator = qRgb(136, 136, 136);  // lines between items and rows
 constexpr QRgb clHotText = qRgb(0, 128, 192);      // text under the mouse
 
-// Fields of s at the one-character separator, at most maxFields (the rest is dropped).
-QStringList splitFields(const QString& s, QChar sep, int maxFields);
-
-// Fields of s at sep, where a part opened by a double quote before the next separator runs to the
-// next double quote and is kept whole with its quotes; the last field is kept as it stands.
-QStringList splitQuoted(const QString& s, QChar sep);
+// Fields of s at sep, at most maxFields (the rest is dropped); with quoted, a part in double quotes
+// stays whole with its quotes.
+QStringList splitFields(const QString& s, QChar sep, int maxFields, bool quoted = false);
 
 // Rounding as the stored layouts expect it: halves go to the even neighbour.
 int roundHalfEven(double v);

@@ -7,9 +7,7 @@
 namespace tagview {
 
 QStringList words(const QString& text) {
-  QStringList w = ownerdraw::splitQuoted(text, u' ');
-  if (w.size() > kMaxTags) w.resize(kMaxTags);
-  return w;
+  return ownerdraw::splitFields(text, u' ', kMaxTags, true);
 }
 
 QString strip(const QString& word) {
@@ -21,7 +19,7 @@ QString strip(const QString& word) {
 
 QStringList lines(const QString& tag) {
   if (!tag.contains(u'_')) return {tag};
-  QStringList parts = ownerdraw::splitQuoted(tag, u'_');
+  QStringList parts = ownerdraw::splitFields(tag, u'_', tag.size() + 1, true);
   if (parts.size() > kMaxLines) {
     const QStringList rest = parts.mid(kMaxLines - 1);
     parts.resize(kMaxLines - 1);

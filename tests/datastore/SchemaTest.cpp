@@ -114,8 +114,9 @@ TEST_F(SchemaTest, DeclaresOnlyTheFourTypesAndGivesEveryTableItsIDColumn) {
   for (const QString& table : tableNames()) {
     for (const ColumnInfo& c : columnsOf(table))
       EXPECT_TRUE(kinds.contains(c.type)) << qPrintable(table + u'.' + c.name + u' ' + c.type);
-    if (table != QLatin1String("_tblOffsets"))
+    if (table != QLatin1String("_tblOffsets")) {
       EXPECT_FALSE(idColumnOf(table).isEmpty()) << "no id or nID column: " << qPrintable(table);
+    }
   }
 }
 
@@ -282,10 +283,11 @@ TEST_F(DemoDataSetTest, StoredOrderTotalsEqualTheSumsOfTheirPositions) {
     EXPECT_NEAR(t.fieldAsDouble(QStringLiteral("rechbetrag2")), t.fieldAsDouble(QStringLiteral("brutto")),
                 0.005)
         << "order " << id;
-    if (t.fieldAsInteger(QStringLiteral("bezahlt")) == -1)
+    if (t.fieldAsInteger(QStringLiteral("bezahlt")) == -1) {
       EXPECT_NEAR(t.fieldAsDouble(QStringLiteral("davonbezahlt")),
                   t.fieldAsDouble(QStringLiteral("rechbetrag2")), 0.005)
           << "order " << id;
+    }
   }
   EXPECT_GE(orders, 5);
 }
@@ -303,7 +305,8 @@ TEST_F(DemoDataSetTest, LinksPointAtExistingRows) {
        "SELECT COUNT(*) FROM stallboxen_neu b WHERE idstallintern NOT IN (SELECT id FROM stallintern) "
        "OR (idpferd IS NOT NULL AND idpferd NOT IN (SELECT id FROM pferd))"},
       {"horse whose stable text disagrees with its box",
-       "SELECT COUNT(*) FROM pferd p WHERE idstall IS NOT NULL AND NOT EXISTS (SELECT 1 FROM stallboxen_neu "
+       "SELECT COUNT(*) FROM pferd p WHERE idstall IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+       "stallboxen_neu "
        "b "
        "JOIN stallintern s ON s.id=b.idstallintern WHERE b.idpferd=p.id AND b.idstallintern=p.idstall "
        "AND p.stall = s.name || ' (Box-Nr. ' || b.boxnr || ')')"},
@@ -317,18 +320,21 @@ TEST_F(DemoDataSetTest, LinksPointAtExistingRows) {
        "SELECT COUNT(*) FROM verbindauftrag p WHERE auftragindex NOT IN (SELECT id FROM auftrag) "
        "OR nvbauftragindex NOT IN (SELECT nid FROM vbauftragpferd WHERE nauftragindex=p.auftragindex)"},
       {"position of a missing item",
-       "SELECT COUNT(*) FROM verbindauftrag p WHERE (typ=0 AND [index] NOT IN (SELECT id FROM leistgruppen)) "
+       "SELECT COUNT(*) FROM verbindauftrag p WHERE (typ=0 AND [index] NOT IN (SELECT id FROM "
+       "leistgruppen)) "
        "OR (typ=1 AND [index] NOT IN (SELECT id FROM leistungen)) "
        "OR (typ=2 AND [index] NOT IN (SELECT id FROM artikel))"},
       {"group member of a missing item",
-       "SELECT COUNT(*) FROM verbindleistgruppe WHERE leistgruppeindex NOT IN (SELECT id FROM leistgruppen) "
+       "SELECT COUNT(*) FROM verbindleistgruppe WHERE leistgruppeindex NOT IN (SELECT id FROM "
+       "leistgruppen) "
        "OR (typ=0 AND [index] NOT IN (SELECT id FROM leistungen)) "
        "OR (typ=1 AND [index] NOT IN (SELECT id FROM artikel))"},
       {"billed invoice without its number row",
        "SELECT COUNT(*) FROM auftrag WHERE abgerechnet=-1 AND rechnungsnr NOT IN (SELECT rechnungsnr FROM "
        "rechnungsnr)"},
       {"receipt number without its number row",
-       "SELECT COUNT(*) FROM kasse WHERE buchungsnr<>'' AND buchungsnr NOT IN (SELECT belegnr FROM belegnre "
+       "SELECT COUNT(*) FROM kasse WHERE buchungsnr<>'' AND buchungsnr NOT IN (SELECT belegnr FROM "
+       "belegnre "
        "UNION SELECT belegnr FROM belegnra)"},
       {"horse row of an order with a missing horse",
        "SELECT COUNT(*) FROM vbauftragpferd WHERE npferdindex<>0 AND npferdindex NOT IN (SELECT id FROM "

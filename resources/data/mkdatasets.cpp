@@ -87,11 +87,11 @@ void build(const QString& target, const QStringList& scripts) {
 
   DB = std::make_unique<TDBase>(part);
   try {
-    DB->execSQL(QStringLiteral("BEGIN TRANSACTION;"));
+    TDBTransaction tx(*DB);
     for (const QString& script : scripts) DB->execSQL(readScript(script));
     writeVersion();
     writeCounters();
-    DB->execSQL(QStringLiteral("COMMIT;"));
+    tx.commit();
   } catch (...) {
     closeAndFree(DB);
     QFile::remove(part);

@@ -216,6 +216,18 @@ TEST_F(SchemaTest, CountersStandAtTheHighestSeededID) {
   expectCountersAtHighestID();
 }
 
+// The program's first records continue after the shipped rows.
+TEST_F(SchemaTest, NewRecordsContinueAfterTheSeededIDs) {
+  clearFields();
+  addTextField(QStringLiteral("text"), QStringLiteral("Herr Prof."));
+  addTextField(QStringLiteral("briefanrede"), QStringLiteral("Herrn Prof."));
+  EXPECT_EQ(DB->insertRecord(QStringLiteral("zanrede"), QStringLiteral("nid")), 7);
+  clearFields();
+  addTextField(QStringLiteral("Name"), QStringLiteral("Fohlen"));
+  EXPECT_EQ(DB->insertRecord(QStringLiteral("pferd"), QStringLiteral("id")), 1);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pferd WHERE papierkorb = 0")), 1);
+}
+
 // What the login, the main window and the choosers read from a new data set.
 TEST_F(SchemaTest, SeedsWhatTheProgramReadsAtStart) {
   const struct {

@@ -6,8 +6,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
-#include <stdexcept>
-
+#include "platform/Errors.h"
 #include "platform/PortSlot.h"
 
 namespace {
@@ -112,7 +111,8 @@ quint8 getDrivesOfType(DriveType driveType, QStringList& list) {
 }
 
 bool diskInDrive(const QString& drive) {
-  if (drive.isEmpty() || QDir::isRelativePath(drive)) throw std::invalid_argument("Not a valid drive ID");
+  if (drive.isEmpty() || QDir::isRelativePath(drive))
+    throw EConvertError(QStringLiteral("Not a valid drive ID"));
   return !readableVolume(drive).rootPath.isEmpty();
 }
 

@@ -47,7 +47,7 @@ DriveType driveTypeOf(const Volume& volume);
 // returns the number added.
 quint8 getDrivesOfType(DriveType driveType, QStringList& list);
 // True when the drive (its mount path, or a folder on it) holds a readable medium. A path that names
-// no drive (empty or relative) raises std::invalid_argument.
+// no drive (empty or relative) raises EConvertError.
 bool diskInDrive(const QString& drive);
 // "[" + the volume label + "]"; "[]" for an unreadable drive.
 QString getVolumeLabel(const QString& drive);

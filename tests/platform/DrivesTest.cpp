@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "platform/Drives.h"
+#include "platform/Errors.h"
 #include "support/FakeVolumes.h"
 
 using testsupport::FakeVolumes;
@@ -63,9 +62,9 @@ TEST(Drives, MediumLabelAndSpaceOfADrive) {
 
 TEST(Drives, APathThatNamesNoDriveRaises) {
   FakeVolumes fake(workstation());
-  EXPECT_THROW(diskInDrive(""), std::invalid_argument);
-  EXPECT_THROW(diskInDrive("0"), std::invalid_argument);
-  EXPECT_THROW(diskInDrive("media/stick"), std::invalid_argument);
+  EXPECT_THROW(diskInDrive(""), EConvertError);
+  EXPECT_THROW(diskInDrive("0"), EConvertError);
+  EXPECT_THROW(diskInDrive("media/stick"), EConvertError);
 }
 
 TEST(Drives, TheSystemRootIsAReadableFixedDrive) {

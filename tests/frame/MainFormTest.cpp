@@ -93,6 +93,7 @@ TEST_F(MainForm, ShowsTitleAndStatusPanels) {
   EXPECT_TRUE(
       form->statusText(1).endsWith(periode.text + QStringLiteral(" / KW ") + QString::number(periode.kw)));
   EXPECT_EQ(form->statusText(4), QString());
+  EXPECT_TRUE(form->debugTrace().isEmpty());
 
   DB->setReadOnly(true);
   EXPECT_EQ(form->statusText(4), QStringLiteral("Datenbank schreibgeschützt / kein Schreibzugriff"));
@@ -322,6 +323,25 @@ TEST_F(MainForm, ChosenWorkingDateShowsInTheStatusBar) {
   EXPECT_EQ(form->statusText(1), QStringLiteral("Mittwoch, 24.12.2025 / KW 52"));
   EXPECT_FALSE(form->arbeitsdatumWaehlen(QStringLiteral("kein Datum")));
   EXPECT_EQ(periode.text, QStringLiteral("24.12.2025"));
+}
+
+TEST_F(MainForm, DebugModeCollectsTheStartTrace) {
+  ini().writeBool(QStringLiteral("Allgemein"), QStringLiteral("b_debug_win"), true);
+  zeigen();
+  EXPECT_TRUE(bDebug);
+  ASSERT_FALSE(form->debugTrace().isEmpty());
+  EXPECT_TRUE(form->debugTrace().last().endsWith(QStringLiteral(" Main: FormShow()...")));
+}
+
+TEST_F(MainForm, WindowMenuMinimisesEveryChild) {
+  zeigen();
+  fensterOeffnen(frmKind, QStringLiteral("Adressen"));
+  fensterOeffnen(frmPferde, QStringLiteral("Pferde"));
+  item("mnuAlleVerkleinern")->trigger();
+  EXPECT_TRUE(frmKind->subWindow()->isMinimized());
+  EXPECT_TRUE(frmPferde->subWindow()->isMinimized());
+  item("mnuNebeneinander")->trigger();  // tiles only the windows that are not minimised
+  EXPECT_TRUE(frmKind->subWindow()->isMinimized());
 }
 
 TEST(StatusPanel, PanelUnderTheMouse) {

@@ -9,6 +9,10 @@
 TStatusLeiste::TStatusLeiste(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // The panel widths are laid out for the small status-bar font.
+  QFont f = font();
+  f.setPixelSize(scaleDPI(11));
+  setFont(f);
 }
 
 QVector<int> TStatusLeiste::breiten() const {

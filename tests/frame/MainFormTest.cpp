@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include "documents/mahnungU.h"
 #include "frame/mainU.h"
 #include "frame/ui/Main.h"
+#include "frame/ui/NV_List.h"
 #include "frame/ui/NV_Menu.h"
 #include "frame/ui/Seitenleiste.h"
 #include "frame/ui/uFormMasterDetail.h"
@@ -89,6 +91,10 @@ TEST_F(MainForm, ShowsTitleAndStatusPanels) {
       << form->windowTitle().toStdString();
   EXPECT_EQ(form->statusText(0), QStringLiteral("  Benutzer: vexor"));
   EXPECT_EQ(form->statusText(2), QStringLiteral("2 Adresse(n)"));
+  DB->execSQL(QStringLiteral("UPDATE besitzer SET papierkorb = 1 WHERE id = 1"));
+  form->adressenAnzeigen();
+  EXPECT_EQ(form->statusText(2), QStringLiteral("1 Adresse(n)"));
+  EXPECT_EQ(::MainForm.data(), form.get());
   EXPECT_EQ(form->statusText(3), QStringLiteral("  Mandant: Hofmann, Ida"));
   EXPECT_TRUE(
       form->statusText(1).endsWith(periode.text + QStringLiteral(" / KW ") + QString::number(periode.kw)));
@@ -342,6 +348,41 @@ TEST_F(MainForm, WindowMenuMinimisesEveryChild) {
   EXPECT_TRUE(frmPferde->subWindow()->isMinimized());
   item("mnuNebeneinander")->trigger();  // tiles only the windows that are not minimised
   EXPECT_TRUE(frmKind->subWindow()->isMinimized());
+}
+
+TEST_F(MainForm, QuickSearchListsCustomersAndHorses) {
+  DB->execSQL(
+      QStringLiteral("INSERT INTO besitzer (id, name, vorname, telefon, papierkorb) VALUES "
+                     "(1, 'Müller', 'Jana', '0171 22', 0), (2, 'Mühlberg', 'Ole', '', 0), "
+                     "(3, 'Maier', 'Udo', '0172', 0), (4, 'M_x', 'Kurt', '', 0)"));
+  DB->execSQL(QStringLiteral("INSERT INTO pferd (id, name) VALUES (7, 'Mücke'), (8, 'Amigo')"));
+  zeigen();
+  auto* suche = form->findChild<TNV_List*>(QStringLiteral("lstSuche"));
+  const auto tippen = [this](const QString& zeichen, int taste = 0) {
+    QKeyEvent e(QEvent::KeyPress, taste ? taste : Qt::Key_A, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(mnu(), &e);
+  };
+  tippen(QStringLiteral("M"));
+  EXPECT_FALSE(suche->isVisible());
+  tippen(QStringLiteral("ü"));
+  ASSERT_TRUE(suche->isVisible());
+  QStringList texte;
+  for (const TNV_ListEntry& e : suche->List) texte << e.text;
+  EXPECT_EQ(texte, (QStringList{QStringLiteral("[ Pfd ] - Mücke"), QStringLiteral("[ Kd ] - Mühlberg, Ole;"),
+                                QStringLiteral("[ Kd ] - Müller, Jana;0171 22")}));
+  EXPECT_EQ(suche->List[0].value, 7);
+
+  tippen({}, Qt::Key_Escape);
+  EXPECT_FALSE(suche->isVisible());
+  tippen(QStringLiteral("0"));
+  tippen(QStringLiteral("1"));
+  EXPECT_EQ(suche->List.size(), 2);  // the first phone numbers that start with the digits
+
+  tippen({}, Qt::Key_Escape);
+  tippen(QStringLiteral("M"));
+  tippen(QStringLiteral("_"));
+  ASSERT_EQ(suche->List.size(), 1);  // typed wildcards match only themselves
+  EXPECT_EQ(suche->List[0].value, 4);
 }
 
 TEST(StatusPanel, PanelUnderTheMouse) {

@@ -126,10 +126,13 @@ QString fensterStatusText(Qt::WindowStates s) {
 
 }  // namespace
 
+QPointer<TMainForm> MainForm;
+
 // ---------------------------------------------------------------------------------------------
 // Creation
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  MainForm = this;
   setupUi();
   FormCreate();
 }
@@ -170,7 +173,7 @@ void TMainForm::setupUi() {
   zeile->setSpacing(0);
   lstSuche = new TNV_List(rechts);
   lstSuche->setObjectName(QStringLiteral("lstSuche"));
-  lstSuche->setFixedWidth(200);
+  sucheListeAnordnen(lstSuche);
   lstSuche->hide();
   mdi = new QMdiArea(rechts);
   mdi->setObjectName(QStringLiteral("MDIClient"));
@@ -224,6 +227,7 @@ void TMainForm::setupUi() {
   spalte->addWidget(StatusBar);
   setCentralWidget(zentral);
   connect(mnu, &TNV_Menu::OnClick, this, &TMainForm::mnuClick);
+  connect(mnu, &TNV_Menu::OnKeyDown, this, [this] { sucheAusfuehren(mnu, lstSuche); });
   baueMenues();
 }
 
@@ -507,9 +511,8 @@ void TMainForm::FormCreate() {
     return p;
   };
   StatusBar->Panels = {panel(145, QStringLiteral("  ") + _("Benutzer") + QStringLiteral(": ") + aktBenutzer),
-                       panel(175, {}),
-                       panel(95, QStringLiteral("%1 Adresse(n)").arg(countBesitzer()), Qt::AlignCenter),
-                       panel(210, {}), panel(240, {})};
+                       panel(175, {}), panel(95, {}, Qt::AlignCenter), panel(210, {}), panel(240, {})};
+  adressenAnzeigen();
   StatusBar->Panels[pnlDatum].zeichnen = [this](QPainter& p, const QRect& r) { zeichneDatum(p, r); };
   StatusBar->Panels[pnlHinweis].zeichnen = [this](QPainter& p, const QRect& r) { zeichneHinweis(p, r); };
   StatusBar->update();
@@ -643,8 +646,7 @@ void TMainForm::FormClose() {
 void TMainForm::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   setWindowTitle(baueTitel() + QStringLiteral(" %1 x %2").arg(width()).arg(height()));
-  lstSuche->Caption = _("Gefunden:");
-  lstSuche->Template.clear();
+  sucheListeAnordnen(lstSuche);
   if (!erzeugen_) merkePosition();
 }
 
@@ -805,6 +807,10 @@ QString TMainForm::statusText(int panel) const {
     if (updateVorhanden) return updateText;
   }
   return panel >= 0 && panel < StatusBar->Panels.size() ? StatusBar->Panels[panel].text : QString();
+}
+
+void TMainForm::adressenAnzeigen() {
+  setStatusText(pnlAdressen, QStringLiteral("%1 Adresse(n)").arg(countBesitzer()));
 }
 
 void TMainForm::setStatusText(int panel, const QString& text) {

@@ -47,6 +47,17 @@ class TMainForm : public QMainWindow {
   // Chooses the accounting export target ("DATEVCSV", "DATEV", "Grips", "Banana", "FlexFibu").
   void fibuZielWaehlen(const QString& ziel);
 
+  // Creates a dialog owned by the main window into its variable, shows it modally and frees it.
+  template <class T>
+  void zeigeModal(QPointer<T>& fenster) {
+    T* form = new T(this);
+    fenster = form;
+    form->exec();
+    delete form;
+  }
+
+  // Panel 2 shows the number of customers again (after customers were added or removed).
+  void adressenAnzeigen();
   // Text of a status panel (0..4), as drawn.
   QString statusText(int panel) const;
   void setStatusText(int panel, const QString& text);
@@ -115,3 +126,6 @@ class TMainForm : public QMainWindow {
   bool ersteSchritte_ = false;
   THauptfensterIni ini_;
 };
+
+// The main window while it exists.
+extern QPointer<TMainForm> MainForm;

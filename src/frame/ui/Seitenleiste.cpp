@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "datastore/uDB.h"
 #include "datastore/uGlobals.h"
 #include "datastore/uTranslate.h"
 #include "documents/mahnungU.h"
 #include "frame/mainU.h"
+#include "frame/ui/NV_List.h"
 #include "frame/ui/NV_Menu.h"
 #include "frame/ui/uFormHelper.h"
 
@@ -195,4 +197,36 @@ void mnu_UpdateOP() {
   int farbe = 0;
   offenePostenEintrag(text, farbe);
   mnu->SetItem(1, 1, text, farbe);
+}
+
+void sucheListeAnordnen(TNV_List* lst) {
+  lst->setFixedWidth(200);
+  lst->Caption = _("Gefunden:");
+  lst->Template.clear();
+}
+
+void sucheAusfuehren(TNV_Menu* mnu, TNV_List* lst) {
+  const QString text = mnu->SuchText;
+  lst->setVisible(text.size() >= 2);
+  if (text.size() < 2 || !DB) return;
+  lst->List.clear();
+  const QString muster = likeLiteral(text, false, true);
+  TDBTable q = DB->query(
+      QStringLiteral("SELECT id, name, vorname, telefon AS t1, telefonprivat AS t2, telefonhandy AS t3, "
+                     "telefon2 AS t4, 1 AS typ FROM besitzer WHERE name LIKE %1 OR telefon LIKE %1 "
+                     "UNION SELECT id, name, 'A' AS vorname, '0' AS t1, '0' AS t2, '0' AS t3, '0' AS t4, "
+                     "2 AS typ FROM pferd WHERE name LIKE %1 ORDER BY name, vorname")
+          .arg(muster));
+  for (; !q.eof(); q.next()) {
+    const QString name = q.fieldAsString(QStringLiteral("name"));
+    const int id = q.fieldAsInteger(QStringLiteral("id"));
+    if (q.fieldAsInteger(QStringLiteral("typ")) == 1)
+      lst->List.append({QStringLiteral("[ Kd ] - ") + name + QStringLiteral(", ") +
+                            q.fieldAsString(QStringLiteral("vorname")) + u';' +
+                            q.fieldAsString(QStringLiteral("t1")),
+                        id});
+    else
+      lst->List.append({QStringLiteral("[ Pfd ] - ") + name, id});
+  }
+  lst->Repaint();
 }

@@ -44,3 +44,11 @@ void mnu_Untermenue(TNV_Menu* mnu, int sektion);
 // Refreshes "Finanzen" and, while that section is open, its "Offene Posten" entry from the count of
 // invoices due for dunning.
 void mnu_UpdateOP();
+
+class TNV_List;
+
+// Quick search from the menu's search field: from two typed characters on, the hit list shows the
+// customers whose name or first phone number and the horses whose name start with the text.
+void sucheAusfuehren(TNV_Menu* mnu, TNV_List* lst);
+// Caption and layout of the hit list.
+void sucheListeAnordnen(TNV_List* lst);

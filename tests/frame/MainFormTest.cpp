@@ -66,6 +66,7 @@ class MainForm : public ::testing::Test {
 
   IniFile ini() const { return IniFile(mainIni.path()); }
   TMainForm* erzeugen() {
+    form.reset();
     form = std::make_unique<TMainForm>();
     return form.get();
   }
@@ -181,20 +182,23 @@ TEST_F(MainForm, UserWithoutRowKeepsEveryRight) {
   EXPECT_TRUE(item("mnuAbrechnungItem")->isVisible());
 }
 
-TEST_F(MainForm, HiddenItemsByEditionAndLanguage) {
-  const char* ausland[] = {"mnuErsteSchritte", "mnuSchnelleingabe2", "mnuService", "mnuBanken",
-                           "mnuPLZ",           "mnuNotizen"};
+const char* const nurDeutsch[] = {"mnuErsteSchritte", "mnuSchnelleingabe2", "mnuService", "mnuBanken",
+                                  "mnuPLZ",           "mnuNotizen"};
+
+TEST_F(MainForm, ItemsHiddenInEveryEdition) {
   erzeugen();
   for (const char* name : {"mnuKalkulationItem", "mnuSymbolleiste", "mnuSyncAufStick", "mnuSyncVonDatei",
                            "mnuAutomatik", "mnuPferdEditor", "mnuKarte", "mnuStallPreise", "mnuStaelle",
                            "mnuBehandlung", "mnuEinstellungen3", "mnuEinstellungen4", "mnuArtikelDownload"})
     EXPECT_FALSE(item(name)->isVisible()) << name;
-  for (const char* name : ausland) EXPECT_TRUE(item(name)->isVisible()) << name;
+  for (const char* name : nurDeutsch) EXPECT_TRUE(item(name)->isVisible()) << name;
   EXPECT_EQ(item("mnuMitarbeiterMenueItem")->text(), QStringLiteral("I n t e r n"));
+}
 
+TEST_F(MainForm, ItemsOfTheGermanEditionOnly) {
   langCode = QStringLiteral("en");
   erzeugen();
-  for (const char* name : ausland) EXPECT_FALSE(item(name)->isVisible()) << name;
+  for (const char* name : nurDeutsch) EXPECT_FALSE(item(name)->isVisible()) << name;
   EXPECT_TRUE(item("mnuSyncItem")->isVisible());
   EXPECT_TRUE(item("mnuSyncAssistent")->isVisible());
 }

@@ -138,10 +138,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
-  onTabHinzu = TabHook::Fn();
-  onTabEntfernen = TabHook::Fn();
-  onTabWaehlen = TabHook::Fn();
-  seitenleisteBefehlBereit = nullptr;
+  if (MainForm == this) {
+    onTabHinzu = TabHook::Fn();
+    onTabEntfernen = TabHook::Fn();
+    onTabWaehlen = TabHook::Fn();
+    seitenleisteBefehlBereit = nullptr;
+  }
   if (mdiArea() == mdi) setMdiArea(nullptr);
   // Destroyed without being closed: the databases still go.
   if (!bBeenden) {

@@ -514,6 +514,10 @@ void TMainForm::FormCreate() {
   };
   StatusBar->Panels = {panel(145, QStringLiteral("  ") + _("Benutzer") + QStringLiteral(": ") + aktBenutzer),
                        panel(175, {}), panel(95, {}, Qt::AlignCenter), panel(210, {}), panel(240, {})};
+  // The longest weekday and week number must fit the date panel in the font of this system.
+  const int datumBreite =
+      StatusBar->fontMetrics().horizontalAdvance(QStringLiteral("Donnerstag, 00.00.0000 / KW 00"));
+  StatusBar->Panels[pnlDatum].breite = qMax(StatusBar->Panels[pnlDatum].breite, datumBreite + 16);
   adressenAnzeigen();
   StatusBar->Panels[pnlDatum].zeichnen = [this](QPainter& p, const QRect& r) { zeichneDatum(p, r); };
   StatusBar->Panels[pnlHinweis].zeichnen = [this](QPainter& p, const QRect& r) { zeichneHinweis(p, r); };

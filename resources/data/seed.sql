@@ -45,9 +45,9 @@ VALUES (1, 1, 0, 'Brückner', 'Marlene', 'Pferdepension Lindenweide', 'Am Linden
   '12345678', 'Musterbank Musterstadt', 'DE87123456781234567890', 'MUSTDEM1XXX', '1234567890',
   '', '', '', '', '', '12/345/67890', 'DE123456789');
 
--- The built-in administrator: empty password, all five rights.
+-- The built-in administrator: empty password. A set rights bit locks an area away, so 0 opens all.
 INSERT INTO Kennwort (nID, Username, [Group], Password, rechte, rechtecrypt)
-VALUES (1, 'vexor', '', '', 31, '');
+VALUES (1, 'vexor', '', '', 0, '');
 
 -- Order kinds (10 is the default kind of new orders) ------------------------------------------------
 

@@ -239,7 +239,7 @@ TEST_F(SchemaTest, SeedsWhatTheProgramReadsAtStart) {
       {"SELECT group_concat(var || '=' || kuerzel, ' ') FROM (SELECT * FROM settings2 ORDER BY id)",
        "W=W L=L R=R S=S F=F V=V"},
       {"SELECT COUNT(*) FROM settingsmandant WHERE nid=1 AND bezeichnung<>''", "1"},
-      {"SELECT password || '|' || rechte FROM kennwort WHERE username='vexor'", "|31"},
+      {"SELECT password || '|' || rechte FROM kennwort WHERE username='vexor'", "|0"},
       {"SELECT text FROM zauftragstyp WHERE nid=10", "Rechnung"},
       {"SELECT COUNT(*) FROM zauftragstyp WHERE text IN ('Rechnung','Quittung','Bestellung an Lieferant',"
        "'Barzahlungs-Vorgang')",

@@ -7,9 +7,9 @@
 #include "datastore/uDB.h"
 #include "datastore/uGlobals.h"
 #include "datastore/uTranslate.h"
+#include "frame/mainU.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
-#include "platform/Messages.h"
 
 bool autoAktuell;
 bool autoStaelle;
@@ -333,29 +333,18 @@ void leseEinstellungenIni() {
       static_cast<quint8>(ini.readInteger(QStringLiteral("Anzeige"), QStringLiteral("Schnelleingabe"), 0));
 }
 
-void leseHauptfensterEinstellungen() {
-  IniFile ini(hauptIniPfad());
-  const QString abr = QStringLiteral("Abrechnung");
-  einfacheDarstellung =
-      ini.readInteger(QStringLiteral("Allgemein"), QStringLiteral("Einfache_Darstellung"), 0);
-  nDoppelklick = ini.readInteger(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), 0);
-  zweiteWaehrungAus = ini.readInteger(QStringLiteral("International"), QStringLiteral("2teWaehrung"), 1);
-  stdAuftragsTyp = ini.readInteger(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"), 10);
-  zahlungsartKasse = ini.readString(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse"));
-  nachkommastellen = ini.readInteger(abr, QStringLiteral("Nachkommastellen"), 2);
-  if (nachkommastellen < 2) {
-    msg::information(_("Anzahl Nachkommastellen auf 2 (Minimum) gesetzt.\r\rs. Einstellungen - Rechnung 3")
-                         .replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    nachkommastellen = 2;
-    ini.writeInteger(abr, QStringLiteral("Nachkommastellen"), 2);
-  }
-  nachkommaRunden = ini.readInteger(abr, QStringLiteral("NachkommaRunden"), 0);
-  zahlenBisText = ini.readString(abr, QStringLiteral("ZahlenBis"),
-                                 _("Bitte zahlen Sie innerhalb von %d Tagen ab Rechnungsdatum zum %s"));
-  bezahltText = ini.readString(abr, QStringLiteral("BezahltText"), _("Betrag erhalten."));
-  zahlungszielTextErgaenzen = ini.readInteger(abr, QStringLiteral("ZahlungsZielTextErgaenzen"), 1);
-  mahngebuehrText = ini.readString(QStringLiteral("Mahnung"), QStringLiteral("MahngebuehrText"),
-                                   _("inkl. %s Mahngebühren"));
+void hauptfensterEinstellungenUebernehmen(const THauptfensterIni& h) {
+  einfacheDarstellung = h.einfacheDarstellung;
+  nDoppelklick = h.doppelklick;
+  zweiteWaehrungAus = h.zweiteWaehrung;
+  stdAuftragsTyp = h.stdAuftragsTyp;
+  zahlungsartKasse = h.zahlungsartKasse;
+  nachkommastellen = h.nachkommastellen;
+  nachkommaRunden = h.nachkommaRunden;
+  zahlenBisText = h.zahlenBis;
+  bezahltText = h.bezahltText;
+  zahlungszielTextErgaenzen = h.zahlungszielTextErgaenzen;
+  mahngebuehrText = h.mahngebuehrText;
 }
 
 void leseDatevIni() {

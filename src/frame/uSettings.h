@@ -4,6 +4,8 @@
 
 #include <array>
 
+struct THauptfensterIni;
+
 // Program settings: the settings tables of the main database, the main ini and the ini files of the
 // accounting exports, loaded into program-wide values that every window reads. A window that
 // changes a setting writes the stored value and the program-wide copy.
@@ -128,7 +130,7 @@ extern bool autoUpdatePruefen;
 extern bool notizPlainText;
 extern quint8 schnelleingabeModus;
 
-// --- main ini, read when the main window is created (leseHauptfensterEinstellungen) ---
+// --- main ini, read when the main window is created (leseHauptfensterIni) ---
 extern int einfacheDarstellung;
 extern int zweiteWaehrungAus;
 extern int stdAuftragsTyp;
@@ -168,8 +170,9 @@ void iniMigration();
 void leseDatevIni();
 void leseGripsIni();
 void leseBananaIni();
-void leseHauptfensterEinstellungen();
 void leseMandant(int nMandant, TMandant& m);
+// Takes the main-ini values the main window read at its creation.
+void hauptfensterEinstellungenUebernehmen(const THauptfensterIni& h);
 
 // Paths of the main ini and of the accounting-export ini files.
 QString hauptIniPfad();

@@ -284,41 +284,4 @@ TEST_F(Settings, AccountingExportInis) {
   EXPECT_EQ(bananaBuchungen, "/srv/banana/b.txt");
 }
 
-TEST_F(Settings, MainWindowKeys) {
-  leseHauptfensterEinstellungen();
-  EXPECT_EQ(einfacheDarstellung, 0);
-  EXPECT_EQ(nDoppelklick, 0);
-  EXPECT_EQ(zweiteWaehrungAus, 1);
-  EXPECT_EQ(stdAuftragsTyp, 10);
-  EXPECT_EQ(zahlungsartKasse, "");
-  EXPECT_EQ(nachkommastellen, 2);
-  EXPECT_EQ(nachkommaRunden, 0);
-  EXPECT_EQ(zahlenBisText, "Bitte zahlen Sie innerhalb von %d Tagen ab Rechnungsdatum zum %s");
-  EXPECT_EQ(bezahltText, "Betrag erhalten.");
-  EXPECT_EQ(zahlungszielTextErgaenzen, 1);
-  EXPECT_EQ(mahngebuehrText, "inkl. %s Mahngebühren");
-
-  schreibe(
-      "[Allgemein]\r\nEinfache_Darstellung=1\r\nDoppelklick=1\r\n[International]\r\n2teWaehrung=0\r\n"
-      "[Vorgang]\r\nStdAuftragsTyp=2\r\nZahlungsartKasse=1;4\r\n[Abrechnung]\r\nNachkommastellen=1\r\n"
-      "NachkommaRunden=2\r\nZahlenBis=Zahlbar in %d Tagen\r\nZahlungsZielTextErgaenzen=0\r\n");
-  testsupport::MessageRecorder boxen;
-  leseHauptfensterEinstellungen();
-  EXPECT_EQ(einfacheDarstellung, 1);
-  EXPECT_EQ(nDoppelklick, 1);
-  EXPECT_EQ(zweiteWaehrungAus, 0);
-  EXPECT_EQ(stdAuftragsTyp, 2);
-  EXPECT_EQ(zahlungsartKasse, "1;4");
-  EXPECT_EQ(nachkommaRunden, 2);
-  EXPECT_EQ(zahlenBisText, "Zahlbar in %d Tagen");
-  EXPECT_EQ(zahlungszielTextErgaenzen, 0);
-  // Fewer than two decimals: the user is told, and 2 is used and stored.
-  EXPECT_EQ(nachkommastellen, 2);
-  ASSERT_EQ(boxen.boxes().size(), 1u);
-  EXPECT_TRUE(boxen.last().startsWith("Anzahl Nachkommastellen auf 2 (Minimum) gesetzt."));
-  EXPECT_EQ(IniFile(hauptIniPfad())
-                .readInteger(QStringLiteral("Abrechnung"), QStringLiteral("Nachkommastellen"), 0),
-            2);
-}
-
 }  // namespace

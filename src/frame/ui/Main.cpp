@@ -32,6 +32,8 @@
 #include "datastore/ui/uTranslateWindow.h"
 #include "documents/druckU.h"
 #include "documents/mahnungU.h"
+#include "frame/uDB_Puffer.h"
+#include "frame/uSettings.h"
 #include "frame/ui/NV_List.h"
 #include "frame/ui/NV_Menu.h"
 #include "frame/ui/Seitenleiste.h"
@@ -449,6 +451,12 @@ void TMainForm::FormCreate() {
   bDebug = isDebugRun();
   trace(QStringLiteral("  Main: uDB_Puffer.puffer_..."));
   if (DB) {
+    puffer_personentypen();
+    puffer_beschlagsrhythmus();
+    puffer_pferdestatus();
+    puffer_mitarbeiterfarben();
+    puffer_zahlungsarten();
+    leseMandant(1, aktMandant);
     mahnungenZaehlen(leseMahnstufen(), periode.datum);
     faelligeImpfungen = anzFaelligeImpfungen(periode.datum);
     faelligeWartungen = anzFaelligeWartungen(periode.datum);
@@ -541,7 +549,7 @@ void TMainForm::einstellungenLesen() {
   idBasis = ini_.idBasis;
   bDebug = ini_.debug;
   ersteSchritte_ = ini_.ersteSchritte;
-  nDoppelklick = ini_.doppelklick;
+  hauptfensterEinstellungenUebernehmen(ini_);
   move(ini_.links, ini_.oben);
   resize(ini_.breite, ini_.hoehe);
   if (ini_.fensterStatus == QLatin1String("wsNormal"))
@@ -642,6 +650,7 @@ void TMainForm::FormClose() {
   ini.writeInteger(haupt, QStringLiteral("Breite"), width());
   ini.writeInteger(haupt, QStringLiteral("Hoehe"), height());
   ini.writeInteger(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), nDoppelklick);
+  puffer_freePersonentypen();
   bBeenden = true;
   closeAndFree(DB);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "datastore/uDB.h"
+#include "datastore/uDatum.h"
+#include "frame/uSettings.h"
 
 int anzahlOffeneRechnungen = 0;
 int anzahlMahnungen = 0;
@@ -69,4 +71,10 @@ void mahnungenZaehlen(const TMahnstufen& t, TDateTime arbeitsDatum) {
     ++anzahlOffeneRechnungen;
     if (mahnungFaellig(r, t, arbeitsDatum)) ++anzahlMahnungen;
   }
+}
+
+void mahnungenZaehlen() {
+  TMahnstufen t{};
+  for (int n = 1; n <= 4; ++n) t[n - 1] = mahnstufeTage[n];
+  mahnungenZaehlen(t, periode.datum);
 }

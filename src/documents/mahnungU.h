@@ -45,3 +45,5 @@ extern int anzahlMahnungen;
 
 // Recounts both numbers over the invoices of DB (gross amounts) against the working date.
 void mahnungenZaehlen(const TMahnstufen& t, TDateTime arbeitsDatum);
+// The same with the dunning days of the settings and the working date.
+void mahnungenZaehlen();

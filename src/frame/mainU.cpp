@@ -56,15 +56,6 @@ bool istBeispielMandant(const TMandantName& m) {
   return m.name == beispielMandant.name && m.vorname == beispielMandant.vorname;
 }
 
-TMahnstufen leseMahnstufen() {
-  TMahnstufen t{};
-  TDBTable q =
-      DB->query(QStringLiteral("SELECT Mahnstufe1, Mahnstufe2, Mahnstufe3, Mahnstufe4 FROM settings"));
-  if (q.eof()) return t;
-  for (int n = 1; n <= 4; ++n) t[n - 1] = q.fieldAsInteger(QStringLiteral("Mahnstufe%1").arg(n));
-  return t;
-}
-
 THauptfensterIni leseHauptfensterIni(IniFile& ini, bool debuggerAktiv) {
   const QString allg = QStringLiteral("Allgemein");
   const QString haupt = QStringLiteral("Hauptfenster");

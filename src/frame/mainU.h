@@ -37,9 +37,6 @@ TMandantName leseMandantName();
 // True while the tenant still carries the name of the example tenant every new data set starts with.
 bool istBeispielMandant(const TMandantName& m);
 
-// The dunning thresholds of the settings (Mahnstufe1 .. Mahnstufe4), 0 each without a settings row.
-TMahnstufen leseMahnstufen();
-
 // Settings the main window takes from the main ini at start.
 struct THauptfensterIni {
   bool offsetIni = false;  // [DB] bOffsetIni

@@ -457,7 +457,7 @@ void TMainForm::FormCreate() {
     puffer_mitarbeiterfarben();
     puffer_zahlungsarten();
     leseMandant(1, aktMandant);
-    mahnungenZaehlen(leseMahnstufen(), periode.datum);
+    mahnungenZaehlen();
     faelligeImpfungen = anzFaelligeImpfungen(periode.datum);
     faelligeWartungen = anzFaelligeWartungen(periode.datum);
   }

@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "datastore/uTranslate.h"
+#include "frame/uSettings.h"
 #include "frame/ui/ReportListView.h"
 #include "frame/ui/uFormMasterDetail.h"
 #include "platform/FormatSettings.h"
@@ -45,7 +46,7 @@ const char* const kDefaultProperty = "defaultButton";
 const char* const kCancelProperty = "cancelButton";
 
 QString iniOrMain(const QString& iniPath) {
-  return iniPath.isEmpty() ? g_mainIni : iniPath;
+  return iniPath.isEmpty() ? mainIniPath() : iniPath;
 }
 
 QString formName(const QWidget* form) {
@@ -54,8 +55,6 @@ QString formName(const QWidget* form) {
 }
 }  // namespace
 
-int listViewStil = 0;
-int buttonStil = 0;
 bool bEnterAlsTab = false;
 TabHook onTabHinzu;
 TabHook onTabEntfernen;
@@ -87,7 +86,7 @@ void setMainIniPath(const QString& path) {
 }
 
 QString mainIniPath() {
-  return g_mainIni;
+  return g_mainIni.isEmpty() ? hauptIniPfad() : g_mainIni;
 }
 
 void setHauptfensterRect(const QRect& rect) {
@@ -188,7 +187,7 @@ int fensterPositionLaden(QWidget* form) {
   if (!form) return -1;
   const bool mdi = isMdiChild(form);
   if (!mdi) centreOnScreen(form);
-  const QString stored = IniFile(g_mainIni).readString(formName(form), QStringLiteral("Fenster"));
+  const QString stored = IniFile(mainIniPath()).readString(formName(form), QStringLiteral("Fenster"));
   int v[4];
   if (stored.trimmed().isEmpty() || !parsePosition(stored, v)) return -1;
   const int top = v[0], left = v[1], height = v[2], width = v[3];
@@ -222,7 +221,7 @@ int fensterPositionSpeichern(QWidget* form) {
     const QRect r = child ? child->frameRect() : QRect(form->pos(), form->size());
     value = QStringLiteral("%1,%2,%3,%4").arg(r.top()).arg(r.left()).arg(r.height()).arg(r.width());
   }
-  IniFile(g_mainIni).writeString(formName(form), QStringLiteral("Fenster"), value);
+  IniFile(mainIniPath()).writeString(formName(form), QStringLiteral("Fenster"), value);
   return 0;
 }
 
@@ -252,7 +251,7 @@ void spaltenbreitenSpeichern(const QString& formName, const QString& listName, c
 }
 
 Sortierung leseSortierungWerte(const QString& section) {
-  const IniFile ini(g_mainIni);
+  const IniFile ini(mainIniPath());
   Sortierung s;
   s.feld = ini.readString(section, QStringLiteral("Sort-Feld"));
   s.richtung = qint16(ini.readInteger(section, QStringLiteral("Sort-Dir"), 1));

@@ -33,7 +33,8 @@ int scaleDPI(int n, int dpi);
 int screenDpi();
 void setScreenDpi(int dpi);
 
-// The main ini file (data folder + main ini name) that the window helpers read and write.
+// The main ini file that the window helpers read and write: data folder + main ini name unless
+// a path was set (tests).
 void setMainIniPath(const QString& path);
 QString mainIniPath();
 
@@ -42,10 +43,6 @@ QString mainIniPath();
 void setHauptfensterRect(const QRect& rect);
 QRect hauptfensterRect();
 QPoint hauptfensterMitte();
-
-// Display styles the windows apply to their lists and buttons (from the program settings).
-extern int listViewStil;
-extern int buttonStil;
 
 // Item height of the owner-drawn lists; 17 pixels at 96 dpi until the program start sets it.
 int listZeilenHoehe();

@@ -1,11 +1,9 @@
 #include <QApplication>
 
-#include <cstdio>
-
-#include "platform/Version.h"
+#include "frame/ui/Hauptprogramm.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  std::printf("Zaumora %d.%d.%d.%d\n", version::major, version::minor, version::release, version::build);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Zaumora"));
+  return hauptprogramm();
 }

@@ -6,11 +6,23 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "datastore/uDB.h"
+#include "datastore/uDatum.h"
+#include "datastore/uGlobals.h"
+#include "datastore/uStr.h"
 #include "datastore/uTranslate.h"
+#include "platform/FileCopy.h"
 #include "platform/IniFile.h"
+#include "platform/Machine.h"
 #include "platform/Messages.h"
 
+int loginModus = 1;
+QChar startDezimaltrenner = u',';
+
 namespace {
+// How far the computer identifier is shifted in its stored form (journal header, version rows).
+constexpr int rechnerIDVerschiebung = 7;
+
 QString mitTrenner(const QString& folder) {
   return folder.endsWith(u'/') ? folder : folder + u'/';
 }
@@ -56,13 +68,9 @@ QString versionTextAus(int major, int minor, int release, int build) {
   return QString::asprintf("%d.%d.%d.%d", major, minor, release, build);
 }
 
-QString uebersetzungsDatei(const QString& exeDir, const QString& langCode) {
-  return exeDir + QStringLiteral("locale/") + langCode + QStringLiteral("/LC_MESSAGES/default.mo");
-}
-
-bool pruefeUebersetzung(const QString& langCode, const QString& exeDir) {
+bool pruefeUebersetzung(const QString& langCode) {
   if (istDeutsch(langCode)) return true;
-  const QString datei = uebersetzungsDatei(exeDir, langCode);
+  const QString datei = moDateiName(langCode);
   if (QFileInfo::exists(datei)) return true;
   // Shown before any catalogue is loaded, so never translated.
   msg::information(QStringLiteral("Error! translation file not found:\r\r") +
@@ -123,33 +131,65 @@ QString datenbankOrdner(const QString& dbPfad, const QString& dataDir) {
   return pfad.isEmpty() ? mitTrenner(dataDir) : mitTrenner(pfad);
 }
 
-namespace {
-// Copies through a temporary name, so a broken copy never looks like a data set.
-bool kopiereBeschreibbar(const QString& from, const QString& to) {
-  const QString tmp = to + QStringLiteral(".part");
-  QFile::remove(tmp);
-  if (!QFile::copy(from, tmp)) return false;
-  QFile::setPermissions(tmp, QFile::permissions(tmp) | QFile::ReadOwner | QFile::WriteOwner);
-  if (!QFile::rename(tmp, to)) {
-    QFile::remove(tmp);
-    return false;
-  }
-  return true;
-}
-}  // namespace
-
 bool ersterStartKopieren(const QString& dbFolder, const QString& exeDir) {
   if (!datenbankDateien(dbFolder).isEmpty()) return true;
   QDir().mkpath(dbFolder);
   for (const QString& name : {leereDatenbank, demoDatenbank}) {
     const QString ziel = dbFolder + name;
     if (QFileInfo::exists(ziel)) continue;
-    if (!kopiereBeschreibbar(exeDir + name, ziel)) {
+    if (!copyFileReplacing(exeDir + name, ziel)) {
       msg::error(_("Die mitgelieferte Datenbank konnte nicht kopiert werden:") + QStringLiteral("\r\r") +
                  QDir::toNativeSeparators(exeDir + name) + QStringLiteral(" => ") +
                  QDir::toNativeSeparators(ziel));
       return false;
     }
   }
+  return true;
+}
+
+// --- The start sequence
+
+bool startVorbereiten(Einzelinstanz& instanz, const QString& programmOrdner) {
+  rechnerIDText = shiftAlnum(getRechnerID(), rechnerIDVerschiebung);
+  journalRechnerID = rechnerIDText;
+
+  dataDir = datenOrdner();
+  const Sprache sprache = leseSprache(dataDir);
+  langName = sprache.name;
+  langCode = sprache.code;
+
+  if (!instanz.erwerben(dataDir)) {
+    // Plain and untranslated: no catalogue is loaded yet.
+    msg::information(laeuftBereitsText(langCode));
+    return false;
+  }
+
+  exeDir = mitTrenner(programmOrdner);
+  setMoProgrammOrdner(exeDir);
+  if (!pruefeUebersetzung(langCode)) {
+    langName = QStringLiteral("deutsch");
+    langCode = QStringLiteral("de");
+  }
+
+  iniName = iniNameFuer(langCode);
+  const IniFile mainIni(dataDir + iniName);
+  loginModus = mainIni.readInteger(QStringLiteral("Allgemein"), QStringLiteral("login"), 1);
+
+  reportsDir = reportsDirFuer(langCode);
+  reportsOriginalDir = reportsOriginalDirFuer(reportsDir);
+
+  setMoSprache(langName);
+  moCodeSetzen();
+
+  getVersionInfo(versionNummern[0], versionNummern[1], versionNummern[2], versionNummern[3]);
+  versionText = versionTextAus(versionNummern[0], versionNummern[1], versionNummern[2], versionNummern[3]);
+
+  bBeenden = startAbbrechen;
+  datumNamenInit();
+
+  // So that the login has something to open.
+  ersterStartKopieren(
+      datenbankOrdner(mainIni.readString(QStringLiteral("Allgemein"), QStringLiteral("db_pfad")), dataDir),
+      exeDir);
   return true;
 }

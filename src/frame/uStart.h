@@ -7,8 +7,14 @@
 
 class QLockFile;
 
-// The pieces of the program start that decide folders, language and file names, before any window
-// exists. Folders are returned with a trailing '/'.
+// The program start before the login: folders, language, file names, the single-instance guard and
+// the first-start copy of the shipped data sets. Folders end with '/'.
+
+// Main ini [Allgemein] login: 1 shows the login dialog, anything else logs in automatically.
+extern int loginModus;
+// The decimal separator in force after the login applied the regional settings; windows that change
+// the separator for a while go back to it.
+extern QChar startDezimaltrenner;
 
 // The user's application-data folder: the environment variable APPDATA when set, else the XDG
 // data home (~/.local/share).
@@ -32,11 +38,10 @@ QString reportsOriginalDirFuer(const QString& reportsDir);
 // "%d.%d.%d.%d" of the program's version numbers.
 QString versionTextAus(int major, int minor, int release, int build);
 
-// The catalogue a language needs below the program folder.
-QString uebersetzungsDatei(const QString& exeDir, const QString& langCode);
-// True for German, or when the catalogue of the language exists; otherwise shows the plain
-// message "Error! translation file not found:" with the path and returns false.
-bool pruefeUebersetzung(const QString& langCode, const QString& exeDir);
+// True for German, or when the catalogue of the language exists below the program folder of the
+// translation (setMoProgrammOrdner); otherwise shows the plain message "Error! translation file not
+// found:" with the path and returns false.
+bool pruefeUebersetzung(const QString& langCode);
 
 // The one running instance per user: a lock file in the data folder. A lock left behind by an
 // instance that crashed is taken over; a lock held by a running instance refuses the start.
@@ -76,3 +81,11 @@ inline const QString demoDatenbank = QStringLiteral("trabolux_demo.db3");
 // data sets from the program folder into it, writable for the user. Existing files are never
 // overwritten. Returns false (after an error message) when a copy failed; true otherwise.
 bool ersterStartKopieren(const QString& dbFolder, const QString& exeDir);
+
+// Everything the start decides before the login, in order: the computer identifier, the data
+// folder and lang.ini, the single-instance guard, the program folder, the catalogue test (falling
+// back to German), the main ini name and loginModus, the report folders, the translation, the
+// version text, the stop flag and the date names; on a first start the shipped data sets are
+// copied into the database folder. False when another instance runs: its message has been shown
+// and the program ends without touching any file.
+bool startVorbereiten(Einzelinstanz& instanz, const QString& programmOrdner);

@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
+#include "datastore/uGlobals.h"
+#include "datastore/uTranslate.h"
 #include "frame/uStart.h"
+#include "platform/Machine.h"
+#include "support/FakeMachine.h"
 #include "support/Support.h"
 
 namespace {
@@ -82,15 +87,17 @@ TEST(StartFolders, MissingCatalogueIsReportedOnceAndGermanNeedsNone) {
   const QString exeDir = exe.path() + "/";
   exe.write("locale/fr/LC_MESSAGES/default.mo", "x");
   testsupport::MessageRecorder rec;
+  setMoProgrammOrdner(exeDir);
 
-  EXPECT_TRUE(pruefeUebersetzung("de", exeDir));
-  EXPECT_TRUE(pruefeUebersetzung("fr", exeDir));
+  EXPECT_TRUE(pruefeUebersetzung("de"));
+  EXPECT_TRUE(pruefeUebersetzung("fr"));
   EXPECT_TRUE(rec.boxes().empty());
 
-  EXPECT_FALSE(pruefeUebersetzung("en", exeDir));
+  EXPECT_FALSE(pruefeUebersetzung("en"));
   ASSERT_EQ(rec.boxes().size(), 1u);
   EXPECT_TRUE(rec.last().startsWith("Error! translation file not found:\r\r"));
   EXPECT_TRUE(rec.last().endsWith("locale/en/LC_MESSAGES/default.mo"));
+  setMoProgrammOrdner({});
 }
 
 // --- Single instance
@@ -242,6 +249,108 @@ TEST(StartFolders, DatabaseFolderIsConfiguredPathElseDataFolder) {
   EXPECT_EQ(datenbankOrdner("   ", "/home/u/Zaumora/"), "/home/u/Zaumora/");
   EXPECT_EQ(datenbankOrdner("/srv/stall", "/home/u/Zaumora/"), "/srv/stall/");
   EXPECT_EQ(datenbankOrdner(" /srv/stall/ ", "/home/u/Zaumora/"), "/srv/stall/");
+}
+
+// --- The start sequence up to the login
+
+class StartSequenceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    exe_.write(leereDatenbank, "empty");
+    exe_.write(demoDatenbank, "demo");
+    resetGlobals();
+  }
+  void TearDown() override {
+    resetGlobals();
+    setMoProgrammOrdner({});
+    setMoSprache({});
+    moCodeSetzen();
+  }
+
+  QString dataFolder() const { return appData_.path() + "/Zaumora/"; }
+  bool start(Einzelinstanz& instanz) { return startVorbereiten(instanz, exe_.path()); }
+  QStringList filesInDataDir() const {
+    QStringList out;
+    QDirIterator it(dataFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next();
+    out.sort();
+    return out;
+  }
+
+  testsupport::TempDir appData_;
+  testsupport::TempDir exe_;
+  ScopedEnv env_{"APPDATA", appData_.path().toLocal8Bit()};
+  testsupport::FakeMachine machine_;
+  testsupport::MessageRecorder rec_;
+};
+
+TEST_F(StartSequenceTest, FirstStartSetsUpDataFolderNamesAndDataSets) {
+  Einzelinstanz instanz;
+  ASSERT_TRUE(start(instanz));
+  EXPECT_TRUE(rec_.boxes().empty());
+  EXPECT_EQ(dataDir, dataFolder());
+  EXPECT_EQ(exeDir, exe_.path() + "/");
+  EXPECT_EQ(langName, "deutsch");
+  EXPECT_EQ(langCode, "de");
+  EXPECT_EQ(iniName, "Zaumora.ini");
+  EXPECT_EQ(loginModus, 1);
+  EXPECT_EQ(reportsDir, "reports");
+  EXPECT_EQ(reportsOriginalDir, "reports/original");
+  EXPECT_EQ(versionText,
+            versionTextAus(versionNummern[0], versionNummern[1], versionNummern[2], versionNummern[3]));
+  EXPECT_FALSE(bBeenden);
+  EXPECT_FALSE(rechnerIDText.isEmpty());
+  EXPECT_NE(rechnerIDText, getRechnerID()) << "kept scrambled";
+  EXPECT_TRUE(QFileInfo::exists(dataFolder() + leereDatenbank));
+  EXPECT_TRUE(QFileInfo::exists(dataFolder() + demoDatenbank));
+}
+
+TEST_F(StartSequenceTest, MissingCatalogueFallsBackToGerman) {
+  appData_.write("Zaumora/lang.ini", "[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
+  Einzelinstanz instanz;
+  ASSERT_TRUE(start(instanz));
+  EXPECT_EQ(rec_.boxes().size(), 1u);
+  EXPECT_EQ(langName, "deutsch");
+  EXPECT_EQ(langCode, "de");
+  EXPECT_EQ(iniName, "Zaumora.ini");
+  EXPECT_EQ(reportsDir, "reports");
+}
+
+TEST_F(StartSequenceTest, OtherLanguageHasItsOwnIniAndReportFolder) {
+  appData_.write("Zaumora/lang.ini", "[Allgemein]\r\nSprache=francais\r\nSpracheKurz=fr\r\n");
+  appData_.write("Zaumora/Zaumora_fr.ini", "[Allgemein]\r\nlogin=0\r\n");
+  appData_.write("Zaumora/Zaumora.ini", "[Allgemein]\r\nlogin=1\r\n");
+  exe_.write("locale/fr/LC_MESSAGES/default.mo", "x");
+  Einzelinstanz instanz;
+  ASSERT_TRUE(start(instanz));
+  EXPECT_TRUE(rec_.boxes().empty());
+  EXPECT_EQ(iniName, "Zaumora_fr.ini");
+  EXPECT_EQ(loginModus, 0);
+  EXPECT_EQ(reportsDir, "reports/fr");
+  EXPECT_EQ(reportsOriginalDir, "reports/fr/original");
+}
+
+TEST_F(StartSequenceTest, DataSetsGoToTheConfiguredDatabaseFolder) {
+  testsupport::TempDir db;
+  appData_.write("Zaumora/Zaumora.ini", ("[Allgemein]\r\ndb_pfad=" + db.path() + "\r\n").toUtf8());
+  Einzelinstanz instanz;
+  ASSERT_TRUE(start(instanz));
+  EXPECT_TRUE(QFileInfo::exists(db.file(demoDatenbank)));
+  EXPECT_FALSE(QFileInfo::exists(dataFolder() + demoDatenbank));
+}
+
+TEST_F(StartSequenceTest, SecondStartIsRefusedInItsOwnLanguageAndWritesNothing) {
+  Einzelinstanz first;
+  ASSERT_TRUE(start(first));
+  appData_.write("Zaumora/lang.ini", "[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
+  QFile::remove(dataFolder() + demoDatenbank);
+  const QStringList before = filesInDataDir();
+  rec_.clear();
+
+  Einzelinstanz second;
+  EXPECT_FALSE(start(second));
+  EXPECT_EQ(rec_.texts(), QStringList({"Application already running!"}));
+  EXPECT_EQ(filesInDataDir(), before);
 }
 
 }  // namespace

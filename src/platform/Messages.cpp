@@ -35,7 +35,10 @@ Answer showBox(const Box& box) {
     case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
   }
-  QMessageBox mb(icon, box.title.isEmpty() ? defaultTitle(box.kind) : box.title, box.text, buttons,
+  // Texts carry Windows line breaks ("\r\r" between paragraphs); Qt breaks lines only at '\n'.
+  QString text = box.text;
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+  QMessageBox mb(icon, box.title.isEmpty() ? defaultTitle(box.kind) : box.title, text, buttons,
                  QApplication::activeWindow());
   switch (mb.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

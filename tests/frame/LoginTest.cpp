@@ -44,6 +44,7 @@ class LoginTest : public ::testing::Test {
     dataDir = daten_.path() + u'/';
     iniName = QStringLiteral("Zaumora.ini");
     versionText = QStringLiteral("9.1.0.7");
+    rechnerIDText = QStringLiteral("Q7X2");
     plzAuto = blzAuto = 1;
     // The data set's folder comes from the main ini, as in a real start.
     dbPfad = dataSet_.dir().path() + u'/';
@@ -100,7 +101,9 @@ TEST_F(LoginTest, CorrectLoginOpensTheDataSetWithTheJournalOn) {
   DB->execSQL("UPDATE besitzer SET name='Journal' WHERE 0");
   QFile journal(DB->journalFile());
   ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(journal.readAll().contains("UPDATE besitzer SET name='Journal' WHERE 0"));
+  const QByteArray zeilen = journal.readAll();
+  EXPECT_TRUE(zeilen.startsWith("Rechner-ID=Q7X2_0\r\n"));
+  EXPECT_TRUE(zeilen.contains("UPDATE besitzer SET name='Journal' WHERE 0"));
 }
 
 TEST_F(LoginTest, PasswordsAreComparedExactlyAndInjectionGetsNobodyIn) {

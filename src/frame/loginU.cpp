@@ -155,6 +155,11 @@ bool loginInit() {
   return true;
 }
 
+QString datenbankFehltText(const QString& datei) {
+  return _("Datenbank nicht gefunden!") + QStringLiteral("\r\r") + _("Pfad") + QStringLiteral(" => ") +
+         QDir::toNativeSeparators(datei);
+}
+
 void setDBPfad() {
   dbDir = datenbankOrdner(dbPfad, dataDir);
 }
@@ -209,8 +214,7 @@ bool doLogin(const QString& datum, const QString& user, const QString& password,
 
   const QString datei = dbDir + dbName;
   if (!QFileInfo::exists(datei)) {
-    msg::error(_("Datenbank nicht gefunden!") + QStringLiteral("\r\r") + _("Pfad") + QStringLiteral(" => ") +
-               QDir::toNativeSeparators(datei));
+    msg::error(datenbankFehltText(datei));
     return false;
   }
 

@@ -61,5 +61,8 @@ bool passwortPruefen(const QString& user, const QString& password);
 // shown and gives false, so that the caller can fall back to the dialog.
 bool anmeldenOhneDialog();
 
+// The message for a data set file that does not exist.
+QString datenbankFehltText(const QString& datei);
+
 // Closes the main, postcode and bank-code databases (cancelled login, end of program).
 void datenbankenSchliessen();

@@ -232,8 +232,7 @@ void TfrmLogin::FormActivate() {
   if (QFileInfo::exists(db3)) return;
   dbAuswahlZeigen(true);
   lblDatenbank->setStyleSheet(QStringLiteral("color: red"));
-  msg::error(_("Datenbank nicht gefunden!") + QStringLiteral("\r\r") + _("Pfad") + QStringLiteral(" => ") +
-             QDir::toNativeSeparators(dbDir + dbName));
+  msg::error(datenbankFehltText(dbDir + dbName));
 }
 
 void TfrmLogin::loginProgress(quint8 phase, quint16 total, quint16 index, quint16 count, quint16 position) {

@@ -40,7 +40,7 @@ void regionaleEinstellungen() {
 }
 
 IniFile hauptIni() {
-  return IniFile(dataDir + iniName);
+  return IniFile(hauptIniPfad());
 }
 
 // The working date from a date text, as the status bar's date change takes it.
@@ -90,7 +90,7 @@ void einstellungenLaden() {
   leseDatevIni();
   leseGripsIni();
   leseBananaIni();
-  leseRechnungskreis();
+  leseRechnungskreis(rechKreis, rechStart);
   leseEinstellungenIni();
   settings2Laden();
 }

@@ -40,6 +40,7 @@ class LoginTest : public ::testing::Test {
  protected:
   LoginTest() : dataSet_(testsupport::demoDataSetFile()) {
     resetGlobals();
+    resetSettings();
     exeDir = programm_.path() + u'/';
     dataDir = daten_.path() + u'/';
     iniName = QStringLiteral("Zaumora.ini");
@@ -80,6 +81,9 @@ class LoginTest : public ::testing::Test {
 };
 
 TEST_F(LoginTest, CorrectLoginOpensTheDataSetWithTheJournalOn) {
+  aendereDatenbank(
+      "UPDATE settings SET autoaktuell=2, MwSt=7.5; UPDATE settings2 SET wert='Weide' WHERE var='W'");
+  ini().writeString("Abrechnung", "RechKreis", "XY");
   setDBPfad();
   const TDateTime tag = encodeDate(2025, 3, 14);
   ASSERT_TRUE(doLogin(dateToStr(tag), "vexor", "", {}));
@@ -96,6 +100,11 @@ TEST_F(LoginTest, CorrectLoginOpensTheDataSetWithTheJournalOn) {
   EXPECT_EQ(periode.kw, 11);
   EXPECT_EQ(ini().readString("Allgemein", "Anmeldung_User"), "vexor");
   EXPECT_TRUE(boxes_.boxes().empty()) << boxes_.texts().join('\n').toStdString();
+  // The settings of the data set and the main ini are loaded.
+  EXPECT_TRUE(autoStaelle);
+  EXPECT_EQ(mwSt, 7.5);
+  EXPECT_EQ(programmNamen[0], "Weide");
+  EXPECT_EQ(rechKreis, "XY");
 
   // From now on every change reaches the journal.
   DB->execSQL("UPDATE besitzer SET name='Journal' WHERE 0");

@@ -234,6 +234,18 @@ TEST_F(LoginTest, DataSetNameWithAnotherExtensionIsLookedForAsDb3) {
   EXPECT_FALSE(DB);
 }
 
+TEST_F(LoginTest, DamagedDataSetRaisesWithEverythingClosed) {
+  setDBPfad();
+  dbName = "kaputt.db3";
+  QFile f(dbDir + dbName);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  EXPECT_THROW(login("vexor", ""), ESQLiteException);
+  EXPECT_FALSE(DB);
+  EXPECT_TRUE(aktBenutzer.isEmpty());
+}
+
 TEST_F(LoginTest, MissingPostcodeFileSwitchesItsOptionOffForGood) {
   ini().writeString("International", "Land", "A");
   QFile::copy(dataSet_.path(), exeDir + "A_blz.db3");

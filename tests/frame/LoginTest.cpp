@@ -24,6 +24,8 @@
 #include "frame/ui/Login.h"
 #include "frame/ui/uFormHelper.h"
 #include "platform/IniFile.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeShell.h"
 #include "support/Support.h"
 #include "support/TestDataSet.h"
 
@@ -402,6 +404,34 @@ TEST_F(LoginDialogTest, ChooserPicksAnotherDataSetAndCanMakeItTheDefault) {
   EXPECT_EQ(dlg_->result(), QDialog::Accepted);
   EXPECT_EQ(QFileInfo(DB->dbFile()).fileName(), "zweite.db3");
   EXPECT_EQ(ini().readString("Allgemein", "db_name"), "zweite.db3");
+}
+
+TEST_F(LoginDialogTest, AnotherFolderIsUsedButSavedOnlyAsDefault) {
+  TempDir anderer;
+  QFile::copy(dataSet_.path(), anderer.file("dort.db3"));
+  testsupport::FakeFolderPicker picker;
+  testsupport::FakeShell shell;
+  picker.choose(anderer.path());
+  dlg_ = std::make_unique<TfrmLogin>();
+  zeigen();
+  click("btnDBRechts");
+  click("btnWaehleVerzeichnis");
+  ASSERT_EQ(picker.requests.size(), 1u);
+  EXPECT_EQ(picker.requests[0].title, "Datenbank-Verzeichnis wählen");
+  EXPECT_EQ(QDir(picker.requests[0].preselect).canonicalPath(), QDir(dataSet_.dir().path()).canonicalPath());
+  EXPECT_EQ(dbDir, anderer.path() + u'/');
+  EXPECT_EQ(find<QLabel>("lblDatenbank")->toolTip(), QDir::toNativeSeparators(anderer.path() + u'/'));
+  auto* liste = find<QListWidget>("lstDatenbanken");
+  ASSERT_EQ(liste->count(), 1);
+  click("btnVerzeichnis");
+  ASSERT_EQ(shell.calls().size(), 1u);
+  EXPECT_EQ(QDir(shell.calls()[0].url.toLocalFile()).canonicalPath(), QDir(anderer.path()).canonicalPath());
+
+  liste->setCurrentRow(0);
+  click("btnOK");
+  EXPECT_EQ(dlg_->result(), QDialog::Accepted);
+  EXPECT_EQ(DB->dbFile(), anderer.file("dort.db3"));
+  EXPECT_EQ(ini().readString("Allgemein", "db_pfad"), dataSet_.dir().path() + u'/');
 }
 
 TEST_F(LoginDialogTest, MissingDataSetShowsTheChooserAtOnce) {

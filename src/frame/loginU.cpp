@@ -111,7 +111,6 @@ void nachschlageDBOeffnen(std::unique_ptr<TDBase>& db, int& option, const QStrin
 // The change journal of the main database. A write-protected data set is never changed, so a
 // journal that cannot be created there does not stop the login.
 void journalEinschalten() {
-  journalRechnerID = rechnerIDText;
   try {
     DB->setJournal(true);
   } catch (const EJournalError&) {

@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "datastore/uGlobals.h"
+#include "frame/loginU.h"
 #include "frame/uStart.h"
+#include "frame/ui/Login.h"
 #include "frame/ui/Main.h"
 #include "platform/FormatSettings.h"
 
@@ -27,12 +29,12 @@ int zeigeHauptfenster() {
 }  // namespace
 
 void zeigeLogin() {
-  // The login dialog is not built yet: nobody logs in, so the program ends after the start.
-  qInfo("Zaumora %s: no login yet", qPrintable(versionText));
+  TfrmLogin frmLogin;
+  frmLogin.exec();
 }
 
 bool automatischAnmelden() {
-  return false;
+  return anmeldenOhneDialog();
 }
 
 int hauptprogramm() {

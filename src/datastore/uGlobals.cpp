@@ -1,5 +1,7 @@
 #include "datastore/uGlobals.h"
 
+#include "datastore/uDB.h"
+
 QString exeDir;
 QString dataDir;
 QString iniName;
@@ -91,3 +93,26 @@ namespace {
 // The start values hold from the first moment of the run.
 const bool globalsReady = (resetGlobals(), true);
 }  // namespace
+
+int countBesitzer() {
+  TDBTable t =
+      DB->query(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
+  return t.eof() ? 0 : t.fieldAsInteger(QStringLiteral("anz"));
+}
+
+QString getLastschriftID() {
+  TDBTable t = DB->query(QStringLiteral("SELECT nid FROM zzahlungsart WHERE text=") +
+                         sqlLiteral(QStringLiteral("Lastschrift")));
+  return t.eof() ? QStringLiteral("n/a") : t.fieldAsString(QStringLiteral("nid"));
+}
+
+bool orteZurPLZ(const QString& plz, QStringList& orte) {
+  if (!dbPLZ || !dbPLZ->isOpen()) return false;
+  TDBTable t = dbPLZ->query(QStringLiteral("SELECT * FROM plz WHERE (plz = ") + sqlLiteral(plz) + u')');
+  orte.clear();
+  for (; !t.eof(); t.next()) {
+    const QString ort = t.fieldAsString(QStringLiteral("ort"));
+    if (!ort.isEmpty()) orte << ort;
+  }
+  return true;
+}

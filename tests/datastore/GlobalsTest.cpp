@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include "datastore/uDB.h"
 #include "datastore/uGlobals.h"
+#include "datastore/ui/uGlobalsUi.h"
+#include "support/Support.h"
 
 TEST(Globals, ResetGivesTheStartValues) {
   bBeenden = true;
@@ -21,4 +27,93 @@ TEST(Globals, ResetGivesTheStartValues) {
   EXPECT_TRUE(aktKundeName.isEmpty());
   EXPECT_TRUE(druckListe.empty());
   EXPECT_EQ(benutzerRechte, 0);
+}
+
+namespace {
+// A small main database and postcode database of their own while the test runs.
+class GlobalsDb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DB = std::make_unique<TDBase>(dir_.write("data.db3", {}));
+    DB->execSQL(
+        "CREATE TABLE Besitzer (id INTEGER, name TEXT, debitornr INTEGER DEFAULT 0, papierkorb INTEGER "
+        "DEFAULT 0);"
+        "CREATE TABLE zZahlungsart (nID INTEGER, text TEXT);"
+        "INSERT INTO zZahlungsart VALUES (1, 'Bar'), (3, 'Lastschrift');");
+  }
+  void TearDown() override {
+    closeAndFree(DB);
+    closeAndFree(dbPLZ);
+  }
+  void openPLZ() {
+    dbPLZ = std::make_unique<TDBase>(dir_.write("D_plz.db3", {}));
+    dbPLZ->execSQL(
+        "CREATE TABLE plz (plz TEXT, ort TEXT);"
+        "INSERT INTO plz VALUES ('53343', 'Wachtberg'), ('53343', ''), ('53343', 'Niederbachem'), "
+        "('53343', 'Pech'), ('50667', 'Köln'), ('1''2', 'Quote');");
+  }
+
+  testsupport::TempDir dir_;
+};
+}  // namespace
+
+TEST_F(GlobalsDb, CountsCustomersOutsideTheRecycleBin) {
+  EXPECT_EQ(countBesitzer(), 0);
+  DB->execSQL(
+      "INSERT INTO Besitzer (id, name, papierkorb) VALUES (0, '', 0), (5, 'O''Brien', 0), (6, 'Muster', 1), "
+      "(10000007, 'Zweiter PC', 0);");
+  EXPECT_EQ(countBesitzer(), 2);
+}
+
+TEST_F(GlobalsDb, LastschriftPaymentType) {
+  EXPECT_EQ(getLastschriftID(), "3");
+  DB->execSQL("DELETE FROM zZahlungsart WHERE nID = 3;");
+  EXPECT_EQ(getLastschriftID(), "n/a");
+}
+
+TEST_F(GlobalsDb, TownsOfAPostcode) {
+  QStringList orte{"alt"};
+  EXPECT_FALSE(orteZurPLZ("53343", orte));  // no postcode database
+  EXPECT_EQ(orte, QStringList{"alt"});
+  openPLZ();
+  struct Case {
+    QString plz;
+    QStringList orte;
+  } cases[] = {
+      {"53343", {"Wachtberg", "Niederbachem", "Pech"}},
+      {"50667", {"Köln"}},
+      {"99999", {}},
+      {"1'2", {"Quote"}},
+      {"') OR ('1'='1", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(orteZurPLZ(c.plz, orte));
+    EXPECT_EQ(orte, c.orte) << c.plz.toStdString();
+  }
+}
+
+TEST_F(GlobalsDb, FillsTheTownComboFromThePostcode) {
+  QComboBox combo;
+  combo.addItems({"vorher"});
+  fillOrtFromPLZ(&combo, "53343");  // without postcode database nothing changes
+  EXPECT_EQ(combo.count(), 1);
+
+  openPLZ();
+  fillOrtFromPLZ(&combo, "50667");
+  EXPECT_EQ(combo.count(), 1);
+  EXPECT_EQ(combo.currentText(), "Köln");
+  EXPECT_FALSE(combo.view()->isVisible());
+
+  combo.show();
+  fillOrtFromPLZ(&combo, "53343");
+  EXPECT_EQ(combo.count(), 3);
+  EXPECT_TRUE(combo.view()->isVisible());
+  combo.hidePopup();
+
+  testsupport::MessageRecorder rec;
+  dbPLZ->execSQL("DROP TABLE plz;");
+  fillOrtFromPLZ(&combo, "53343");
+  ASSERT_EQ(rec.boxes().size(), 1u);
+  EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error);
+  EXPECT_TRUE(rec.last().startsWith("Kann nicht auf PLZ-Datenbank zugreifen."));
 }

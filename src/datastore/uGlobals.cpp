@@ -95,12 +95,14 @@ const bool globalsReady = (resetGlobals(), true);
 }  // namespace
 
 int countBesitzer() {
+  if (!DB) return 0;
   TDBTable t =
       DB->query(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
   return t.eof() ? 0 : t.fieldAsInteger(QStringLiteral("anz"));
 }
 
 QString getLastschriftID() {
+  if (!DB) return QStringLiteral("n/a");
   TDBTable t = DB->query(QStringLiteral("SELECT nid FROM zzahlungsart WHERE text=") +
                          sqlLiteral(QStringLiteral("Lastschrift")));
   return t.eof() ? QStringLiteral("n/a") : t.fieldAsString(QStringLiteral("nid"));

@@ -6,7 +6,7 @@
 #include "datastore/uDB.h"
 #include "datastore/uGlobals.h"
 #include "datastore/ui/uGlobalsUi.h"
-#include "support/Support.h"
+#include "support/TestDataSet.h"
 
 TEST(Globals, ResetGivesTheStartValues) {
   bBeenden = true;
@@ -30,30 +30,17 @@ TEST(Globals, ResetGivesTheStartValues) {
 }
 
 namespace {
-// A small main database and postcode database of their own while the test runs.
-class GlobalsDb : public ::testing::Test {
+// The test data set as main database, and a small postcode database of its own.
+class GlobalsDb : public testsupport::DataSetTest {
  protected:
-  void SetUp() override {
-    DB = std::make_unique<TDBase>(dir_.write("data.db3", {}));
-    DB->execSQL(
-        "CREATE TABLE Besitzer (id INTEGER, name TEXT, debitornr INTEGER DEFAULT 0, papierkorb INTEGER "
-        "DEFAULT 0);"
-        "CREATE TABLE zZahlungsart (nID INTEGER, text TEXT);"
-        "INSERT INTO zZahlungsart VALUES (1, 'Bar'), (3, 'Lastschrift');");
-  }
-  void TearDown() override {
-    closeAndFree(DB);
-    closeAndFree(dbPLZ);
-  }
+  void TearDown() override { closeAndFree(dbPLZ); }
   void openPLZ() {
-    dbPLZ = std::make_unique<TDBase>(dir_.write("D_plz.db3", {}));
+    dbPLZ = std::make_unique<TDBase>(dataSet_.dir().write("D_plz.db3", {}));
     dbPLZ->execSQL(
         "CREATE TABLE plz (plz TEXT, ort TEXT);"
         "INSERT INTO plz VALUES ('53343', 'Wachtberg'), ('53343', ''), ('53343', 'Niederbachem'), "
         "('53343', 'Pech'), ('50667', 'Köln'), ('1''2', 'Quote');");
   }
-
-  testsupport::TempDir dir_;
 };
 }  // namespace
 
@@ -67,8 +54,11 @@ TEST_F(GlobalsDb, CountsCustomersOutsideTheRecycleBin) {
 
 TEST_F(GlobalsDb, LastschriftPaymentType) {
   EXPECT_EQ(getLastschriftID(), "3");
-  DB->execSQL("DELETE FROM zZahlungsart WHERE nID = 3;");
+  DB->execSQL("DELETE FROM zZahlungsart WHERE text = 'Lastschrift';");
   EXPECT_EQ(getLastschriftID(), "n/a");
+  closeAndFree(DB);
+  EXPECT_EQ(getLastschriftID(), "n/a");
+  EXPECT_EQ(countBesitzer(), 0);
 }
 
 TEST_F(GlobalsDb, TownsOfAPostcode) {

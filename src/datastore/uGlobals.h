@@ -85,6 +85,11 @@ void resetGlobals();
 // --- small helpers over the databases ---
 // Customers that are neither the empty row (id 0) nor in the recycle bin.
 int countBesitzer();
+// The next free debtor number: the highest stored one + 1 over all customers (recycle bin
+// included); the configured start number (startDebitor) while no customer has one; at least 1.
+int nextDebitorNr();
+// The next free creditor number of the suppliers, by the same rule with startKreditor.
+int nextKreditorNr();
 // nid of the payment type "Lastschrift" as text, "n/a" when there is none.
 QString getLastschriftID();
 // The non-empty towns of a postcode from the postcode database, in the stored order. False (orte

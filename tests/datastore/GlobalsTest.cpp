@@ -6,6 +6,7 @@
 #include "datastore/uDB.h"
 #include "datastore/uGlobals.h"
 #include "datastore/ui/uGlobalsUi.h"
+#include "frame/uSettings.h"
 #include "support/TestDataSet.h"
 
 TEST(Globals, ResetGivesTheStartValues) {
@@ -106,4 +107,34 @@ TEST_F(GlobalsDb, FillsTheTownComboFromThePostcode) {
   ASSERT_EQ(rec.boxes().size(), 1u);
   EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error);
   EXPECT_TRUE(rec.last().startsWith("Kann nicht auf PLZ-Datenbank zugreifen."));
+}
+
+TEST_F(GlobalsDb, NextDebtorAndCreditorNumbers) {
+  const int savedDebitor = startDebitor, savedKreditor = startKreditor;
+  struct Kind {
+    const char* table;
+    const char* column;
+    int (*next)();
+    int* start;
+  } kinds[] = {
+      {"Besitzer", "DebitorNr", nextDebitorNr, &startDebitor},
+      {"Lieferant", "KreditorNr", nextKreditorNr, &startKreditor},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.table);
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (id, name, %2, papierkorb) VALUES ").arg(k.table, k.column);
+    *k.start = 0;
+    EXPECT_EQ(k.next(), 1);
+    *k.start = 10000;
+    EXPECT_EQ(k.next(), 10000);
+    DB->execSQL(insert + "(1, 'O''Brien', 0, 0), (2, 'ohne', NULL, 0);");
+    EXPECT_EQ(k.next(), 10000);  // nobody has a number yet
+    DB->execSQL(insert + "(3, 'Alt', 10005, 1), (4, 'Neu', 10002, 0);");
+    EXPECT_EQ(k.next(), 10006);  // the recycle bin counts too
+    DB->execSQL(insert + "(5, 'leer', '', 0), (6, 'Text', '10009', 0);");
+    EXPECT_EQ(k.next(), 10010);  // texts left by older versions neither hide nor break the highest
+  }
+  startDebitor = savedDebitor;
+  startKreditor = savedKreditor;
 }

@@ -1,10 +1,13 @@
 #include "datastore/ui/uMwSt.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
 #include <functional>
 
 #include "datastore/uStr.h"
+#include "frame/uSettings.h"
 #include "platform/Errors.h"
 #include "platform/FormatSettings.h"
 
@@ -31,6 +34,10 @@ void convert(QLineEdit* source, QLineEdit* target, bool onlyWhenEmpty, int digit
   target->setText(formatFloat(rule(value), digits));
 }
 
+bool sameRate(double a, double b) {
+  return std::abs(a - b) < 1e-9;
+}
+
 }  // namespace
 
 void nettoZuBrutto(QLineEdit* editNetto, QLineEdit* editBrutto, bool onlyWhenEmpty, int digits, double rate) {
@@ -41,4 +48,31 @@ void nettoZuBrutto(QLineEdit* editNetto, QLineEdit* editBrutto, bool onlyWhenEmp
 void bruttoZuNetto(QLineEdit* editBrutto, QLineEdit* editNetto, bool onlyWhenEmpty, int digits, double rate) {
   convert(editBrutto, editNetto, onlyWhenEmpty, digits,
           [rate](double gross) { return gross / (1 + rate / 100); });
+}
+
+void dmZuEuro(QLineEdit* editSource, QLineEdit* editTarget, int digits) {
+  convert(editSource, editTarget, true, digits, [](double v) { return v / euroFaktor1; });
+}
+
+void euroZuDM(QLineEdit* editSource, QLineEdit* editTarget, int digits) {
+  convert(editSource, editTarget, true, digits, [](double v) { return v * euroFaktor1; });
+}
+
+void fuelleMwStCombo(QComboBox* combo) {
+  combo->clear();
+  combo->addItems({QString(), floatToStr(mwSt), floatToStr(mwSt2)});
+  combo->setCurrentIndex(1);
+}
+
+void setzeMwStCombo(QComboBox* combo, double rate) {
+  if (sameRate(rate, 0)) return combo->setCurrentIndex(0);
+  if (sameRate(rate, mwSt)) return combo->setCurrentIndex(1);
+  if (sameRate(rate, mwSt2)) return combo->setCurrentIndex(2);
+  const QString text = floatToStr(rate);
+  int i = combo->findText(text);
+  if (i < 3) {
+    combo->addItem(text);
+    i = combo->count() - 1;
+  }
+  combo->setCurrentIndex(i);
 }

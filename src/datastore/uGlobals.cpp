@@ -1,5 +1,8 @@
 #include "datastore/uGlobals.h"
 
+#include "datastore/uDB.h"
+#include "frame/uSettings.h"
+
 QString exeDir;
 QString dataDir;
 QString iniName;
@@ -91,3 +94,47 @@ namespace {
 // The start values hold from the first moment of the run.
 const bool globalsReady = (resetGlobals(), true);
 }  // namespace
+
+namespace {
+// The highest number of a column + 1, or start while no row holds a number; at least 1. A text an
+// older version left in the column counts by its number, so it can neither hide the highest
+// number nor break the reading.
+int nextNumber(const QString& table, const QString& column, int start) {
+  TDBTable t = DB->query(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) AS nr FROM %2").arg(column, table));
+  const int highest = t.eof() ? 0 : t.fieldAsInteger(QStringLiteral("nr"));
+  return std::max(1, highest == 0 ? start : highest + 1);
+}
+}  // namespace
+
+int nextDebitorNr() {
+  return nextNumber(QStringLiteral("besitzer"), QStringLiteral("debitornr"), startDebitor);
+}
+
+int nextKreditorNr() {
+  return nextNumber(QStringLiteral("lieferant"), QStringLiteral("kreditornr"), startKreditor);
+}
+
+int countBesitzer() {
+  if (!DB) return 0;
+  TDBTable t =
+      DB->query(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
+  return t.eof() ? 0 : t.fieldAsInteger(QStringLiteral("anz"));
+}
+
+QString getLastschriftID() {
+  if (!DB) return QStringLiteral("n/a");
+  TDBTable t = DB->query(QStringLiteral("SELECT nid FROM zzahlungsart WHERE text=") +
+                         sqlLiteral(QStringLiteral("Lastschrift")));
+  return t.eof() ? QStringLiteral("n/a") : t.fieldAsString(QStringLiteral("nid"));
+}
+
+bool orteZurPLZ(const QString& plz, QStringList& orte) {
+  if (!dbPLZ || !dbPLZ->isOpen()) return false;
+  TDBTable t = dbPLZ->query(QStringLiteral("SELECT * FROM plz WHERE (plz = ") + sqlLiteral(plz) + u')');
+  orte.clear();
+  for (; !t.eof(); t.next()) {
+    const QString ort = t.fieldAsString(QStringLiteral("ort"));
+    if (!ort.isEmpty()) orte << ort;
+  }
+  return true;
+}

@@ -9,6 +9,7 @@
 // `periode` in datastore/uDatum.h, the database objects and folder in datastore/uDB.h.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -80,3 +81,17 @@ extern const std::array<THufStellung, 5> hufStellungHinten;
 
 // Gives every value above its start value.
 void resetGlobals();
+
+// --- small helpers over the databases ---
+// Customers that are neither the empty row (id 0) nor in the recycle bin.
+int countBesitzer();
+// The next free debtor number: the highest stored one + 1 over all customers (recycle bin
+// included); the configured start number (startDebitor) while no customer has one; at least 1.
+int nextDebitorNr();
+// The next free creditor number of the suppliers, by the same rule with startKreditor.
+int nextKreditorNr();
+// nid of the payment type "Lastschrift" as text, "n/a" when there is none.
+QString getLastschriftID();
+// The non-empty towns of a postcode from the postcode database, in the stored order. False (orte
+// untouched) when that database is not open; a database error raises.
+bool orteZurPLZ(const QString& plz, QStringList& orte);

@@ -30,13 +30,6 @@ int statusPanelBeiX(int x, const QVector<int>& breiten) {
   return -1;
 }
 
-int countBesitzer() {
-  if (!DB) return 0;
-  TDBTable q =
-      DB->query(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
-  return q.eof() ? 0 : q.fieldAsInteger(QStringLiteral("anz"));
-}
-
 void leseBenutzerRechte() {
   TDBTable q = DB->query(QStringLiteral("SELECT * FROM kennwort WHERE username=") + sqlLiteral(aktBenutzer));
   if (!q.eof()) benutzerRechte = quint16(q.fieldAsInteger(QStringLiteral("rechte")));
@@ -90,9 +83,4 @@ THauptfensterIni leseHauptfensterIni(IniFile& ini, bool debuggerAktiv) {
   h.mahngebuehrText = ini.readString(QStringLiteral("Mahnung"), QStringLiteral("MahngebuehrText"),
                                      _("inkl. %s Mahngebühren"));
   return h;
-}
-
-QString getLastschriftID() {
-  TDBTable q = DB->query(QStringLiteral("SELECT nid FROM zzahlungsart WHERE text='Lastschrift'"));
-  return q.eof() ? QStringLiteral("n/a") : q.fieldAsString(QStringLiteral("nid"));
 }

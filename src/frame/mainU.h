@@ -21,8 +21,6 @@ QString baueTitel();
 // the last one.
 int statusPanelBeiX(int x, const QVector<int>& breiten);
 
-// Customers that are not in the recycle bin (the built-in row 0 left out).
-int countBesitzer();
 // Rights mask of aktBenutzer from table kennwort; a user without a row keeps the mask 0.
 void leseBenutzerRechte();
 // True when the rights mask locks the area (a BenutzerRecht bit) away.
@@ -61,6 +59,3 @@ struct THauptfensterIni {
 // Reads the keys with their defaults. Fewer than 2 decimal places tell the user, become 2 and are
 // written back.
 THauptfensterIni leseHauptfensterIni(IniFile& ini, bool debuggerAktiv);
-
-// nid of the payment type "Lastschrift" as text, "n/a" when there is none.
-QString getLastschriftID();

@@ -1,13 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include "platform/FormatSettings.h"
 #include "platform/Messages.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // Every test process runs offscreen, in UTF-8, with a data folder and XDG homes of its own, so
+  // no test ever reads or writes a real user's files.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANG", "de_DE.UTF-8");
+  QTemporaryDir home(QDir::tempPath() + "/zaumora-run-XXXXXX");
+  const QByteArray root = home.path().toLocal8Bit();
+  qputenv("APPDATA", root + "/appdata");
+  qputenv("XDG_DATA_HOME", root + "/data");
+  qputenv("XDG_CONFIG_HOME", root + "/config");
+  qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+  QDir().mkpath(home.path() + "/runtime");
+  QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   setGermanFormatSettings();

@@ -180,6 +180,7 @@ bool startVorbereiten(Einzelinstanz& instanz, const QString& programmOrdner) {
 
   setMoSprache(langName);
   moCodeSetzen();
+  msg::setButtonTranslator([](const QString& text) { return _(text); });
 
   getVersionInfo(versionNummern[0], versionNummern[1], versionNummern[2], versionNummern[3]);
   versionText = versionTextAus(versionNummern[0], versionNummern[1], versionNummern[2], versionNummern[3]);

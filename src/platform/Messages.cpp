@@ -1,6 +1,7 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace msg {
@@ -8,6 +9,16 @@ namespace {
 Responder& responder() {
   static Responder r;
   return r;
+}
+
+std::function<QString(const QString&)>& buttonTranslator() {
+  static std::function<QString(const QString&)> t;
+  return t;
+}
+
+QString buttonText(const char* german) {
+  const QString text = QString::fromUtf8(german);
+  return buttonTranslator() ? buttonTranslator()(text) : text;
 }
 
 QString defaultTitle(Kind kind) {
@@ -40,6 +51,11 @@ Answer showBox(const Box& box) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
   QMessageBox mb(icon, box.title.isEmpty() ? defaultTitle(box.kind) : box.title, text, buttons,
                  QApplication::activeWindow());
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}, {QMessageBox::Cancel, "Abbrechen"}, {QMessageBox::Ok, "OK"}};
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* b = mb.button(button)) b->setText(buttonText(caption));
+  }
   switch (mb.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -48,6 +64,10 @@ Answer showBox(const Box& box) {
   }
 }
 }  // namespace
+
+void setButtonTranslator(std::function<QString(const QString&)> translate) {
+  buttonTranslator() = std::move(translate);
+}
 
 Responder setResponder(Responder r) {
   Responder old = std::move(responder());

@@ -26,6 +26,9 @@ Responder setResponder(Responder responder);
 
 Answer show(const Box& box);
 
+// Translates the button captions ("Ja", "Nein", "Abbrechen", "OK") into the interface language.
+void setButtonTranslator(std::function<QString(const QString&)> translate);
+
 void information(const QString& text, const QString& title = {});
 void warning(const QString& text, const QString& title = {});
 void error(const QString& text, const QString& title = {});

@@ -142,7 +142,14 @@ bool checkDBUpdate(const QString& user, const TUpdateProgress& progress, double 
     return false;
   }
   if (msg::show({msg::Kind::Information, msg::Buttons::YesNo, {}, frage}) != msg::Answer::Yes) return false;
-  return updateDB(user, progress);
+  if (!updateDB(user, progress)) return false;
+  if (dbVersionReicht(dbVersion, minVersion)) return true;
+  // The steps this program knows did not reach the version it needs: never work on such a data set.
+  msg::error(QString::asprintf(_("Die Datenbank konnte nicht auf Version %.2f angepasst werden (jetzt %.2f).")
+                                   .toUtf8()
+                                   .constData(),
+                               minVersion, dbVersion));
+  return false;
 }
 
 bool updateDB(const QString& user, const TUpdateProgress& progress) {

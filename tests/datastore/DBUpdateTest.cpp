@@ -276,3 +276,15 @@ TEST(DBUpdateShipped, ShippedDataSetIsUpToDate) {
 }
 
 }  // namespace
+
+TEST_F(DBUpdateTest, StepsThatStopShortOfTheMinimumRefuseTheDataSet) {
+  setUpdateSteps({logStep(2.0f, kVersionTable), logStep(5.1f)});
+  withVersions({"2"});
+  testsupport::MessageRecorder rec;
+  rec.answer(msg::Answer::Yes);
+  EXPECT_FALSE(checkDBUpdate("vexor", {}, 8.5));
+  EXPECT_EQ(stepsRun(), QStringList({"5.09999990463257"}));
+  ASSERT_EQ(rec.boxes().size(), 2u);
+  EXPECT_EQ(rec.boxes()[1].kind, msg::Kind::Error);
+  EXPECT_TRUE(rec.last().contains("8.50"));
+}

@@ -15,14 +15,22 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", "C.UTF-8");
   qputenv("LANG", "de_DE.UTF-8");
+  // Child processes a test starts share their parent's folder, which the parent removes.
+  QByteArray root = qgetenv("ZAUMORA_TEST_ROOT");
   QTemporaryDir home(QDir::tempPath() + "/zaumora-run-XXXXXX");
-  const QByteArray root = home.path().toLocal8Bit();
+  if (root.isEmpty()) {
+    root = home.path().toLocal8Bit();
+    qputenv("ZAUMORA_TEST_ROOT", root);
+  } else {
+    home.remove();
+  }
   qputenv("APPDATA", root + "/appdata");
   qputenv("XDG_DATA_HOME", root + "/data");
   qputenv("XDG_CONFIG_HOME", root + "/config");
   qputenv("XDG_RUNTIME_DIR", root + "/runtime");
-  QDir().mkpath(home.path() + "/runtime");
-  QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString runtime = QString::fromLocal8Bit(root) + "/runtime";
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

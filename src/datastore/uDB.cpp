@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "datastore/uDB_Private.h"
+#include "datastore/uDatum.h"
 #include "platform/Codec.h"
 #include "platform/FormatSettings.h"
 
@@ -183,7 +184,7 @@ QString TDBTable::fieldAsDateStr(const QString& name) const {
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     }
   }
-  return x == 0 ? QString() : dbdate::toShortDate(x);
+  return x == 0 ? QString() : dateToStr(std::trunc(x));
 }
 
 bool TDBTable::fieldIsNull(const QString& name) const {

@@ -7,11 +7,11 @@
 
 #include <cmath>
 
+#include "datastore/uDatum.h"
 #include "datastore/uStr.h"
 #include "platform/FormatSettings.h"
 
 namespace {
-const QDate kDayZero(1899, 12, 30);
 
 QString propertyText(const QObject* o, const char* name) {
   return o ? o->property(name).toString() : QString();
@@ -43,13 +43,25 @@ QString floatToSQLDot(double x) {
 }
 
 QString dateToSQL(int year, int month, int day) {
-  return floatToSQL(dbdate::fromDate(year, month, day));
+  if (!QDate::isValid(year, month, day))
+    throw EConvertError(
+        QStringLiteral("Invalid argument to date encode: %1-%2-%3").arg(year).arg(month).arg(day));
+  return floatToSQL(encodeDate(year, month, day));
 }
+
+namespace {
+// A date typed in the short date format, as a day number; anything else raises.
+double dateFromText(const QString& text) {
+  TDateTime days = 0;
+  if (!tryStrToDate(text, days)) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+  return days;
+}
+}  // namespace
 
 QString strToSQLFloat(const QString& s) {
   const QString t = s.trimmed();
   if (t.isEmpty() || t == QLatin1String("0")) return QStringLiteral("null");
-  return floatToSQL(dbdate::fromShortDate(t));
+  return floatToSQL(dateFromText(t));
 }
 
 QString strToSQLFloat0(const QString& s) {
@@ -73,7 +85,7 @@ QString strDotOrNull(const QString& s) {
 QString editFloatOrNull(const QObject* edit) {
   const QString t = propertyText(edit, "text").trimmed();
   if (t.isEmpty()) return QStringLiteral("null");
-  return floatToSQL(dbdate::fromShortDate(t));
+  return floatToSQL(dateFromText(t));
 }
 
 QString editFloatOrZero(const QObject* edit) {
@@ -198,60 +210,3 @@ QString sqlMonth(const QString& expr) {
 QString sqlYear(const QString& expr) {
   return QStringLiteral("strftime('%Y',") + expr + "+2415018.5)";
 }
-
-namespace dbdate {
-
-double fromDate(int year, int month, int day) {
-  const QDate d(year, month, day);
-  if (!d.isValid())
-    throw EConvertError(
-        QStringLiteral("Invalid argument to date encode: %1-%2-%3").arg(year).arg(month).arg(day));
-  return static_cast<double>(kDayZero.daysTo(d));
-}
-
-double fromShortDate(const QString& s) {
-  const QString fmt = formatSettings().shortDateFormat;
-  // Order of day, month and year in the format.
-  QList<QChar> order;
-  for (QChar c : fmt) {
-    const QChar l = c.toLower();
-    if ((l == u'd' || l == u'm' || l == u'y') && !order.contains(l)) order.append(l);
-  }
-  const QStringList parts =
-      s.trimmed().split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
-  const auto fail = [&s]() { return EConvertError(QStringLiteral("'%1' is not a valid date").arg(s)); };
-  bool shape = order.size() == 3 && (parts.size() == 3 || parts.size() == 2);
-  // Only digits and separators: letters or a time part make it no date.
-  for (QChar c : s.trimmed())
-    if (!c.isDigit() && c != formatSettings().dateSeparator && c != u'.' && c != u'/' && c != u'-')
-      shape = false;
-  if (!shape) throw fail();
-  if (parts.size() == 2) order.removeAll(u'y');
-  int day = 0, month = 0, year = QDate::currentDate().year();
-  bool twoDigitYear = false;
-  for (int i = 0; i < parts.size(); ++i) {
-    const int v = parts[i].toInt();
-    if (order[i] == u'd') day = v;
-    if (order[i] == u'm') month = v;
-    if (order[i] == u'y') {
-      year = v;
-      twoDigitYear = parts[i].size() <= 2;
-    }
-  }
-  if (twoDigitYear) {
-    const int now = QDate::currentDate().year();
-    year += now / 100 * 100;
-    if (year > now + 50) year -= 100;
-    if (year <= now - 50) year += 100;
-  }
-  const QDate d(year, month, day);
-  if (!d.isValid()) throw fail();
-  return static_cast<double>(kDayZero.daysTo(d));
-}
-
-QString toShortDate(double dayNumber) {
-  return kDayZero.addDays(static_cast<qint64>(std::trunc(dayNumber)))
-      .toString(formatSettings().shortDateFormat);
-}
-
-}  // namespace dbdate

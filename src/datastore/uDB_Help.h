@@ -67,13 +67,3 @@ QString formatSQL(const QString& tmpl, const QString& args);
 QString sqlMonth(const QString& expr);
 QString sqlYear(const QString& expr);
 
-// Day numbers as the database layer reads and writes them (days since 30 December 1899, the
-// fraction is the time of day).
-namespace dbdate {
-double fromDate(int year, int month, int day);  // raises EConvertError for an impossible date
-// Parses a date written in the short date format of the regional settings (day, month and year in
-// the order of the format, any separator; a missing year is this year, two-digit years within
-// 50 years of today). Raises EConvertError for anything else.
-double fromShortDate(const QString& s);
-QString toShortDate(double dayNumber);  // the date part in the short date format
-}  // namespace dbdate

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include "datastore/uDB.h"
 #include "datastore/uDatum.h"
@@ -15,6 +14,7 @@
 #include "platform/IniFile.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
+#include "platform/SpecialFolders.h"
 
 int loginModus = 1;
 QChar startDezimaltrenner = u',';
@@ -33,9 +33,7 @@ bool istDeutsch(const QString& langCode) {
 }  // namespace
 
 QString appDataOrdner() {
-  const QString appData = qEnvironmentVariable("APPDATA");
-  if (!appData.isEmpty()) return mitTrenner(appData);
-  return mitTrenner(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  return mitTrenner(getAppDataDir());
 }
 
 QString datenOrdner() {

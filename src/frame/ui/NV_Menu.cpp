@@ -62,7 +62,7 @@ QColor TNV_Menu::levelColor(int level) const {
 }
 
 QColor TNV_Menu::itemBackground(int level, const TNV_MenuObject& o) const {
-  return o.nColor > 0 ? colorFromValue(o.nColor) : levelColor(level);
+  return o.nColor > 0 ? zahlZuFarbe(o.nColor) : levelColor(level);
 }
 
 void TNV_Menu::setDirection(TNV_MenuDirection d) {
@@ -325,7 +325,7 @@ void TNV_Menu::drawItem(QPainter& p, int level, int i, bool hot) {
     if (hot)
       arrow = clHotText;
     else if (cap.hasFields && nvmenu::parseColorNumber(cap.field1, &value))
-      arrow = colorFromValue(value);
+      arrow = zahlZuFarbe(value);
     drawArrow(p, anchor, arrow);
   }
 }

@@ -23,10 +23,6 @@ int roundHalfEven(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
-QColor colorFromValue(int value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 void textOut(QPainter& p, int x, int y, const QString& text, QColor fg, QColor bg) {
   const QFontMetrics fm(p.font());
   const QRect cell(x, y, fm.horizontalAdvance(text), fm.height());

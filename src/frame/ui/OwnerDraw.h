@@ -4,14 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/ui/uFormHelper.h"
+
 class QPainter;
 
 // Small pieces the owner-drawn controls (side menu, list, tag viewer) share.
 namespace ownerdraw {
 
-// Colours the controls draw with. The two palette colours stand in for the program-wide palette.
-constexpr QRgb clHighlight = qRgb(255, 255, 128);  // selected list row, marked menu entries
-constexpr QRgb clPositive = qRgb(184, 255, 113);   // hot top-row entry, selected tag
+// Colours the controls draw with, next to the program's palette (uFormHelper).
+inline const QColor clHighlight = farbeMarkiert;  // selected list row, marked menu entries
+inline const QColor clPositive = farbePositiv;    // hot top-row entry, selected tag
 constexpr QRgb clWhite = qRgb(255, 255, 255);
 constexpr QRgb clBlack = qRgb(0, 0, 0);
 constexpr QRgb clGrey = qRgb(128, 128, 128);       // disabled text, frames
@@ -25,9 +27,6 @@ QStringList splitFields(const QString& s, QChar sep, int maxFields, bool quoted 
 
 // Rounding as the stored layouts expect it: halves go to the even neighbour.
 int roundHalfEven(double v);
-
-// A stored colour value R + 256 × G + 65536 × B.
-QColor colorFromValue(int value);
 
 // Draws text with its top-left corner at (x, y); with a valid background the text cell is filled first.
 void textOut(QPainter& p, int x, int y, const QString& text, QColor fg, QColor bg = QColor());

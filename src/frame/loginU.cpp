@@ -26,19 +26,6 @@ const QString kAllgemein = QStringLiteral("Allgemein");
 const QString kInternational = QStringLiteral("International");
 const QString kDB3 = QStringLiteral(".db3");
 
-// Takes the user's regional settings. A short date format that writes the month as a name (the C
-// locale's "d MMM yyyy") gives date texts that cannot be typed back; the numeric one stays then.
-void regionaleEinstellungen() {
-  readLocaleSettings();
-  TDateTime tag = 0;
-  if (tryStrToDate(dateToStr(heute()), tag) && tag == heute()) return;
-  const FormatSettings deutsch = FormatSettings::german();
-  formatSettings().shortDateFormat = deutsch.shortDateFormat;
-  formatSettings().dateSeparator = deutsch.dateSeparator;
-  winKurzDatumFormat = deutsch.shortDateFormat;
-  winDatumTrenner = deutsch.dateSeparator;
-}
-
 IniFile hauptIni() {
   return IniFile(hauptIniPfad());
 }
@@ -144,7 +131,7 @@ bool anmeldenAufDB(const QString& user, const QString& password, const TUpdatePr
 }  // namespace
 
 bool loginInit() {
-  regionaleEinstellungen();
+  readLocaleSettings();
   const IniFile ini = hauptIni();
   dbPfad = ini.readString(kAllgemein, QStringLiteral("db_pfad"));
   dbName = ini.readString(kAllgemein, QStringLiteral("db_name"), kStandardDBName);

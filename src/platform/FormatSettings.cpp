@@ -35,11 +35,15 @@ void loadSystemFormatSettings() {
     shortDate.replace(QLatin1String("yy"), QLatin1String("yyyy"));
   if (!shortDate.contains(QLatin1String("dd"))) shortDate.replace(u'd', QLatin1String("dd"));
   if (!shortDate.contains(QLatin1String("MM"))) shortDate.replace(u'M', QLatin1String("MM"));
-  f.shortDateFormat = shortDate;
-  for (QChar c : shortDate) {
-    if (!c.isLetter()) {
-      f.dateSeparator = c;
-      break;
+  // Dates must read back as typed: a format with month names (the C locale's "d MMM yyyy") keeps
+  // the numeric German one.
+  if (!shortDate.contains(QLatin1String("MMM"))) {
+    f.shortDateFormat = shortDate;
+    for (QChar c : shortDate) {
+      if (!c.isLetter()) {
+        f.dateSeparator = c;
+        break;
+      }
     }
   }
   f.longDateFormat = loc.dateFormat(QLocale::LongFormat);

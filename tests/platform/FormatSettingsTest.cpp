@@ -45,3 +45,12 @@ TEST(FormatSettings, TextToNumbers) {
   EXPECT_EQ(strToIntDef(u"12a", -1), -1);
   EXPECT_EQ(strToIntDef(u"99999999999", -1), -1);
 }
+
+TEST(FormatSettings, SystemDateFormatAlwaysReadsBack) {
+  GermanFormat restore;
+  // Test processes run under the C locale, whose short date writes month names.
+  loadSystemFormatSettings();
+  const QString f = formatSettings().shortDateFormat;
+  EXPECT_FALSE(f.contains("MMM")) << f.toStdString();
+  for (const char* part : {"dd", "MM", "yyyy"}) EXPECT_TRUE(f.contains(part)) << f.toStdString();
+}

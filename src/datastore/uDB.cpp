@@ -24,7 +24,6 @@ QString dbPfad;
 QString dbDir;
 double dbVersion = 0;
 QString progVersion;
-QString journalRechnerID;
 QString sFelder;
 QString sWerte;
 

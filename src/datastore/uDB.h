@@ -181,7 +181,7 @@ class TDBase {
 
   // The change journal: every change of the main database as one line of SQL, for the other
   // computers of a synchronised group. Path: the database file with the extension ".sql"; first
-  // line "Rechner-ID=" + journalRechnerID + "_" + idBasis. Each statement is exactly one line
+  // line "Rechner-ID=" + rechnerIDText + "_" + idBasis. Each statement is exactly one line
   // (line breaks inside literals are written as char(13) and char(10)), ended by CR LF and flushed
   // at once. execSQL journals a statement after it ran; the record operations journal their own.
   bool journalOn() const { return journalOn_; }
@@ -252,9 +252,6 @@ extern QString dbPfad;       // configured database folder ([Allgemein] db_pfad)
 extern QString dbDir;        // effective database folder with a trailing separator
 extern double dbVersion;     // schema version of the open main database
 extern QString progVersion;  // program version as stored in _dbversion
-
-// The scrambled per-machine identifier written into the journal header (set at start).
-extern QString journalRechnerID;
 
 // True at the first column of the table (of DB) whose name equals column, ignoring case.
 bool columnExists(const QString& table, const QString& column);

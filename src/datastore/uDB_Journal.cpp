@@ -8,6 +8,7 @@
 
 #include "datastore/uDB.h"
 #include "datastore/uDB_Private.h"
+#include "datastore/uGlobals.h"
 #include "datastore/uTranslate.h"
 #include "platform/Codec.h"
 #include "platform/Messages.h"
@@ -18,7 +19,7 @@ const QString kUndefined = QStringLiteral("undef.");
 const QString kIdPlaceholder = QStringLiteral("rowid=%d");
 
 QByteArray headerLine() {
-  return ("Rechner-ID=" + journalRechnerID + u'_' + QString::number(idBasis)).toUtf8() + "\r\n";
+  return ("Rechner-ID=" + rechnerIDText + u'_' + QString::number(idBasis)).toUtf8() + "\r\n";
 }
 
 EJournalError writeError(const QFile& f) {

@@ -149,7 +149,6 @@ bool ersterStartKopieren(const QString& dbFolder, const QString& exeDir) {
 
 bool startVorbereiten(Einzelinstanz& instanz, const QString& programmOrdner) {
   rechnerIDText = shiftAlnum(getRechnerID(), rechnerIDVerschiebung);
-  journalRechnerID = rechnerIDText;
 
   dataDir = datenOrdner();
   const Sprache sprache = leseSprache(dataDir);

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "datastore/uDB.h"
+#include "datastore/uGlobals.h"
 #include "support/Support.h"
 
 // Readable failure messages.
@@ -33,7 +34,7 @@ class DBFixture : public ::testing::Test {
   void SetUp() override {
     idBasis = 0;
     useIniOffsets = false;
-    journalRechnerID = QStringLiteral("PC-TEST");
+    rechnerIDText = QStringLiteral("PC-TEST");
     path_ = newDataSet(QStringLiteral("data.db3"));
     DB = std::make_unique<TDBase>(path_);
     dbDir = dir_.path() + u'/';

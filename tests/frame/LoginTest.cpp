@@ -47,7 +47,7 @@ class LoginTest : public ::testing::Test {
     dataDir = daten_.path() + u'/';
     iniName = QStringLiteral("Zaumora.ini");
     versionText = QStringLiteral("9.1.0.7");
-    journalRechnerID = QStringLiteral("Q7X2");
+    rechnerIDText = QStringLiteral("Q7X2");
     plzAuto = blzAuto = 1;
     // The data set's folder comes from the main ini, as in a real start.
     dbPfad = dataSet_.dir().path() + u'/';
